@@ -1,0 +1,49 @@
+#include "engine/object/Behaviour.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Guard.h"
+
+namespace engine {
+
+Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    GameObject* object = GetGameObject();
+    if (!object || !awakened_ || !object->ActiveInHierarchy()) return;
+    auto& engine = Engine::Current();
+    if (enabled && !running_) {
+        running_ = true;
+        engine.OnBehaviourRunning(*this);
+        RunGuarded(Name(), "OnEnable", [this] { OnEnable(); });
+    } else if (!enabled && running_) {
+        running_ = false;
+        engine.OnBehaviourStopped(*this);
+        RunGuarded(Name(), "OnDisable", [this] { OnDisable(); });
+    }
+}
+
+Coroutine Behaviour::StartCoroutine(Routine routine) { return Engine::Current().StartRoutine(*this, std::move(routine)); }
+
+void Behaviour::StopCoroutine(Coroutine coroutine) { Engine::Current().StopRoutine(coroutine.id); }
+
+void Behaviour::StopAllCoroutines() { Engine::Current().StopRoutinesOf(GetInstanceID()); }
+
+void Behaviour::Invoke(std::string name, std::function<void()> action, float seconds) {
+    Engine::Current().AddDelayedCall(GetInstanceID(), std::move(name), std::move(action), seconds);
+}
+
+void Behaviour::CancelInvoke(std::string_view name) {
+    const std::string key(name);
+    Engine::Current().CancelDelayedCalls(GetInstanceID(), &key);
+}
+
+void Behaviour::CancelInvoke() { Engine::Current().CancelDelayedCalls(GetInstanceID(), nullptr); }
+
+bool Behaviour::IsInvoking(std::string_view name) const {
+    return Engine::Current().HasDelayedCall(GetInstanceID(), name);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/object/Math.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    // fmod of a tiny negative value can round up to exactly 360.
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+}  // namespace
+
+Quaternion EulerToQuaternion(Vector3 eulerDegrees) {
+    const Vector3 radians = glm::radians(eulerDegrees);
+    const Quaternion aroundX = glm::angleAxis(radians.x, Vector3(1, 0, 0));
+    const Quaternion aroundY = glm::angleAxis(radians.y, Vector3(0, 1, 0));
+    const Quaternion aroundZ = glm::angleAxis(radians.z, Vector3(0, 0, 1));
+    return aroundY * aroundX * aroundZ;
+}
+
+Vector3 QuaternionToEuler(const Quaternion& rotation) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    // m = Ry * Rx * Rz; glm is column-major, m[column][row].
+    const float sinX = glm::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y = 0.0f;
+    float z = 0.0f;
+    if (std::abs(sinX) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Gimbal lock: fold the whole turn into y.
+        y = std::atan2(-m[0][2], m[0][0]);
+    }
+    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
+}
+
+}  // namespace engine

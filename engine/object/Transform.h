@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/object/Component.h"
+#include "engine/object/Math.h"
+
+namespace engine {
+
+/// Position, rotation and scale of an object relative to its parent; the hierarchy is read and
+/// changed through it. World space of interface objects is screen pixels.
+class Transform : public Component {
+public:
+    Transform() = default;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Transform>(*this); }
+
+    virtual Vector3 LocalPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
+    /// Read back in [0, 360) per axis.
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(Vector3 degrees);
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 worldPosition);
+    Matrix4 LocalToWorldMatrix() const;
+    Matrix4 LocalMatrix() const;
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+
+    Transform* Parent() const;
+    /// Re-parents; with `worldPositionStays` the world position, rotation and scale are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const;
+    /// Null when `index` is out of range.
+    Transform* GetChild(int index) const;
+    /// A descendant by name or by path "A/B/C"; null when there is none.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+private:
+    Vector3 localPosition_{0.0f};
+    Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 localScale_{1.0f};
+};
+
+}  // namespace engine
