@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -54,7 +55,8 @@ public:
     HookId AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(HookId id);
 
-    /// A per-engine service, made on first use and destroyed with the engine after every object.
+    /// A per-engine service, made on first use (constructed with the engine when it takes one) and
+    /// destroyed with the engine after every object, newest first.
     template <class T>
     T& Service();
 
@@ -143,7 +145,12 @@ private:
 template <class T>
 T& Engine::Service() {
     if (void* found = FindService(typeid(T))) return *static_cast<T*>(found);
-    auto* service = new T(*this);
+    T* service = nullptr;
+    if constexpr (std::is_constructible_v<T, Engine&>) {
+        service = new T(*this);
+    } else {
+        service = new T();
+    }
     AddService(typeid(T), ServicePtr(service, [](void* erased) { delete static_cast<T*>(erased); }));
     return *service;
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "core/BaseManager.h"
+#include "core/EventInfo.h"
+#include "core/EventType.h"
+#include "engine/runtime/Fault.h"
+
+/// The game's publish/subscribe bus. A record's form (no argument, or one argument of type T) is fixed
+/// by the first subscription to its type; using another form is a fault that leaves the record as it
+/// was. Raising is synchronous and re-entrant; a listener's fault ends the raise and reaches the raiser.
+class EventCenter : public BaseManager<EventCenter> {
+public:
+    void AddEventListener(EventType type, engine::Delegate<> listener) { AddListener<>(type, std::move(listener)); }
+    template <class T>
+    void AddEventListener(EventType type, engine::Delegate<T> listener) {
+        AddListener<T>(type, std::move(listener));
+    }
+
+    void RemoveEventListener(EventType type, const engine::Delegate<>& listener) { RemoveListener<>(type, listener); }
+    template <class T>
+    void RemoveEventListener(EventType type, const engine::Delegate<T>& listener) {
+        RemoveListener<T>(type, listener);
+    }
+
+    void EventTrigger(EventType type) {
+        if (auto* record = Find<>(type)) record->actions.Invoke();
+    }
+    template <class T>
+    void EventTrigger(EventType type, T payload) {
+        if (auto* record = Find<T>(type)) record->actions.Invoke(payload);
+    }
+
+    void Clear() { eventDic.clear(); }
+
+private:
+    template <class... T>
+    void AddListener(EventType type, engine::Delegate<T...> listener) {
+        if (auto* record = Find<T...>(type)) {
+            record->actions.Add(std::move(listener));
+            return;
+        }
+        auto record = std::make_unique<EventInfo<T...>>();
+        record->actions.Add(std::move(listener));
+        eventDic.emplace(type, std::move(record));
+    }
+
+    template <class... T>
+    void RemoveListener(EventType type, const engine::Delegate<T...>& listener) {
+        if (auto* record = Find<T...>(type)) record->actions.Remove(listener);
+    }
+
+    /// The record of `type`, or nothing when there is none; a record of another form is a fault.
+    template <class... T>
+    EventInfo<T...>* Find(EventType type) {
+        const auto it = eventDic.find(type);
+        if (it == eventDic.end()) return nullptr;
+        auto* record = dynamic_cast<EventInfo<T...>*>(it->second.get());
+        if (!record) {
+            throw engine::Fault("event " + std::to_string(static_cast<int>(type)) +
+                                " is used with another listener form than its first subscription");
+        }
+        return record;
+    }
+
+    std::unordered_map<EventType, std::unique_ptr<IEventInfo>> eventDic;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/IEventInfo.h"
+#include "engine/runtime/Delegate.h"
+
+/// The record of an event whose listeners take one argument of type T. Data-model payloads are
+/// references (`EventInfo<GameDataInfo&>`), so listeners get the model's live object.
+template <class... T>
+class EventInfo : public IEventInfo {
+public:
+    static_assert(sizeof...(T) <= 1, "an event has no payload or one");
+    engine::MulticastDelegate<T...> actions;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/BaseManager.h"
+#include "core/MonoController.h"
+#include "engine/runtime/Routine.h"
+
+/// The update relay: owns the persistent object "MonoController", forwards listener registration to
+/// its component and starts routines on it.
+class MonoManager : public BaseManager<MonoManager> {
+public:
+    using Listener = MonoController::Listener;
+
+    MonoManager();
+
+    void AddUpdateListener(Listener listener) { Controller().AddUpdateListener(std::move(listener)); }
+    void RemoveUpdateListener(const Listener& listener) { Controller().RemoveUpdateListener(listener); }
+    void AddFixedUpdateListener(Listener listener) { Controller().AddFixedUpdateListener(std::move(listener)); }
+    void RemoveFixedUpdateListener(const Listener& listener) { Controller().RemoveFixedUpdateListener(listener); }
+    void AddLateUpdateListener(Listener listener) { Controller().AddLateUpdateListener(std::move(listener)); }
+    void RemoveLateUpdateListener(const Listener& listener) { Controller().RemoveLateUpdateListener(listener); }
+
+    /// Runs on the relay object, so it outlives the screen that started it.
+    engine::Coroutine StartCoroutine(engine::Routine routine) { return Controller().StartCoroutine(std::move(routine)); }
+    void StopCoroutine(engine::Coroutine coroutine) { Controller().StopCoroutine(coroutine); }
+    void StopAllCoroutines() { Controller().StopAllCoroutines(); }
+
+    engine::WeakRef<MonoController> controller;
+    float designHeight = 1920.0f;
+    float fitWidth = 0.0f;
+
+private:
+    MonoController& Controller() { return *controller; }
+};
