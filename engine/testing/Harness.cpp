@@ -3,11 +3,21 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
 #include "engine/runtime/Random.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace engine::testing {
 
 namespace {
+
+GameObject& FindObject(std::string_view name) {
+    GameObject* object = GameObject::Find(name);
+    if (!object) throw Fault("no active object named '" + std::string(name) + "'");
+    return *object;
+}
 
 std::filesystem::path MakeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quintile-test-XXXXXX").string();
@@ -17,7 +27,9 @@ std::filesystem::path MakeTemporaryFolder() {
 
 }  // namespace
 
-Harness::Harness() : dataDir_(MakeTemporaryFolder()) { Restart(); }
+Harness::Harness() : dataDir_(MakeTemporaryFolder()) {
+    Restart();
+}
 
 Harness::~Harness() {
     engine_.reset();
@@ -31,7 +43,9 @@ void Harness::Restart() {
     Random::InitState(12345);
 }
 
-void Harness::Step(float dt) { engine_->Step(dt); }
+void Harness::Step(float dt) {
+    engine_->Step(dt);
+}
 
 void Harness::Advance(float seconds, float dt) {
     // Compare against a tolerance: a sum of 1/60 steps never lands exactly on the target.
@@ -41,6 +55,72 @@ void Harness::Advance(float seconds, float dt) {
         engine_->Step(frame);
         left -= frame;
     }
+}
+
+Vector2 Harness::ScreenPositionOf(std::string_view objectName) const {
+    const RectTransform* rect = FindObject(objectName).GetRectTransform();
+    if (!rect) throw Fault("'" + std::string(objectName) + "' is not an interface object");
+    const Vector3 centre = rect->TransformPoint({rect->GetRect().Center(), 0.0f});
+    return {centre.x, centre.y};
+}
+
+void Harness::Click(std::string_view objectName) {
+    const Vector2 at = ScreenPositionOf(objectName);
+    PointerDown(at);
+    Step();
+    PointerUp(at);
+    Step();
+}
+
+void Harness::Drag(std::string_view objectName, float dx, float dy, int steps) {
+    const Vector2 from = ScreenPositionOf(objectName);
+    const Vector2 by{dx, dy};
+    const int moves = steps < 1 ? 1 : steps;
+    PointerDown(from);
+    Step();
+    // Each position from the start, so the last one lands exactly on the end.
+    for (int i = 1; i <= moves; ++i) {
+        PointerMove(from + by * (static_cast<float>(i) / static_cast<float>(moves)));
+        Step();
+    }
+    PointerUp(from + by);
+    Step();
+}
+
+void Harness::Type(std::string_view inputName, std::string_view text) {
+    GameObject& object = FindObject(inputName);
+    auto* field = object.GetComponent<InputField>();
+    if (!field) throw Fault("'" + std::string(inputName) + "' has no input field");
+    Click(inputName);
+    if (EventSystem::Current().CurrentSelected() != &object) {
+        throw Fault("the input field '" + std::string(inputName) + "' did not take the keyboard");
+    }
+    PressKey(Key::End);
+    // One backspace per byte is at least one per character; extra ones at the start do nothing.
+    for (std::size_t i = 0; i < field->text.size(); ++i) PressKey(Key::Backspace);
+    SendText(std::string(text));
+    PressKey(Key::Enter);
+    Step();
+}
+
+void Harness::PointerDown(Vector2 at) {
+    EventSystem::Current().Post(InputEvent::PointerDown(at));
+}
+
+void Harness::PointerMove(Vector2 to) {
+    EventSystem::Current().Post(InputEvent::PointerMove(to));
+}
+
+void Harness::PointerUp(Vector2 at) {
+    EventSystem::Current().Post(InputEvent::PointerUp(at));
+}
+
+void Harness::SendText(std::string text) {
+    EventSystem::Current().Post(InputEvent::TextInput(std::move(text)));
+}
+
+void Harness::PressKey(Key key) {
+    EventSystem::Current().Post(InputEvent::KeyDown(key));
 }
 
 }  // namespace engine::testing

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "engine/object/Math.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/InputEvent.h"
 
 namespace engine::testing {
 
@@ -27,6 +31,24 @@ public:
     void Advance(float seconds, float dt = defaultFrame);
     /// Ends the current engine and starts a new one on the same data folder (a restart of the game).
     void Restart();
+
+    // Input, delivered through the event system the way the window delivers it. An object is named as
+    // `GameObject::Find` finds it (active ones only); a name that matches none is a fault.
+
+    /// Presses and releases the pointer on the object's centre, a frame each.
+    void Click(std::string_view objectName);
+    /// Presses on the object's centre, moves by (dx, dy) in `steps` equal moves of a frame each, releases.
+    void Drag(std::string_view objectName, float dx, float dy, int steps = 10);
+    /// Clicks the input field, replaces its text as keys would, and ends the edit with Enter.
+    void Type(std::string_view inputName, std::string_view text);
+    /// The object's centre in screen pixels.
+    Vector2 ScreenPositionOf(std::string_view objectName) const;
+    // Single events, queued for the next frame: call `Step` to deliver them.
+    void PointerDown(Vector2 at);
+    void PointerMove(Vector2 to);
+    void PointerUp(Vector2 at);
+    void SendText(std::string text);
+    void PressKey(Key key);
 
 private:
     std::filesystem::path dataDir_;

@@ -1,0 +1,24 @@
+#include "engine/ui/Fonts.h"
+
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/FontProvider.h"
+
+namespace engine {
+
+Fonts::Fonts(Engine& /*engine*/) {}
+
+Fonts& Fonts::Current() {
+    return Engine::Current().Service<Fonts>();
+}
+
+Font& Fonts::Get(std::string_view name) {
+    if (!provider_) return fixed_;
+    if (Font* font = provider_->Find(name)) return *font;
+    // Once per name: texts are laid out every frame.
+    if (reported_.emplace(name).second)
+        Debug::LogWarning("no font named '" + std::string(name) + "'; using the fixed font");
+    return fixed_;
+}
+
+}  // namespace engine

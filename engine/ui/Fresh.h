@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine::detail {
+
+/// A member that holds run-time state: a copy of its owner (a cloned control) starts from `T{}` again,
+/// while the owner's serialized fields are copied as usual.
+template <class T>
+class Fresh {
+public:
+    Fresh() = default;
+    Fresh(const Fresh& /*other*/) {}
+    Fresh& operator=(const Fresh& /*other*/) { return *this; }
+
+    T& operator*() { return value_; }
+    const T& operator*() const { return value_; }
+    T* operator->() { return &value_; }
+    const T* operator->() const { return &value_; }
+
+private:
+    T value_{};
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,83 @@
+#include "engine/ui/InputField.h"
+
+#include <algorithm>
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+void InputField::RemapReferences(const CloneMap& map) {
+    map.Remap(textComponent);
+    map.Remap(placeholder);
+}
+
+void InputField::OnSelect() {
+    editing_->focused = true;
+    editing_->caret = detail::DecodeUtf8(text).size();
+}
+
+void InputField::OnDeselect() {
+    if (!editing_->focused) return;
+    editing_->focused = false;
+    onEndEdit.Invoke(text);
+}
+
+void InputField::OnTextInput(std::string_view typed) {
+    if (!editing_->focused) return;
+    std::u32string characters = detail::DecodeUtf8(text);
+    std::size_t caret = std::min(editing_->caret, characters.size());
+    const auto limit = static_cast<std::size_t>(std::max(characterLimit, 0));
+    for (const char32_t c : detail::DecodeUtf8(typed)) {
+        if (c < U' ' || c == U'\x7F') continue;
+        if (limit > 0 && characters.size() >= limit) break;
+        characters.insert(characters.begin() + static_cast<std::ptrdiff_t>(caret), c);
+        ++caret;
+    }
+    text = detail::EncodeUtf8(characters);
+    editing_->caret = caret;
+    ShowText();
+}
+
+void InputField::OnKeyDown(Key key) {
+    if (!editing_->focused) return;
+    std::u32string characters = detail::DecodeUtf8(text);
+    std::size_t& caret = editing_->caret;
+    caret = std::min(caret, characters.size());
+    switch (key) {
+        case Key::Backspace:
+            if (caret == 0) return;
+            --caret;
+            characters.erase(caret, 1);
+            break;
+        case Key::Delete:
+            if (caret == characters.size()) return;
+            characters.erase(caret, 1);
+            break;
+        case Key::Left:
+            caret = caret > 0 ? caret - 1 : 0;
+            return;
+        case Key::Right:
+            caret = std::min(caret + 1, characters.size());
+            return;
+        case Key::Home:
+            caret = 0;
+            return;
+        case Key::End:
+            caret = characters.size();
+            return;
+        case Key::Enter:
+            EventSystem::Current().SetSelected(nullptr);
+            return;
+    }
+    text = detail::EncodeUtf8(characters);
+    ShowText();
+}
+
+void InputField::ShowText() {
+    if (textComponent) textComponent->text = text;
+    if (placeholder) placeholder->SetEnabled(text.empty());
+}
+
+}  // namespace engine

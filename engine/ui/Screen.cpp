@@ -1,0 +1,37 @@
+#include "engine/ui/Screen.h"
+
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Guard.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+Screen::Screen(Engine& /*engine*/) {}
+
+int Screen::Width() {
+    return Engine::Current().Service<Screen>().width_;
+}
+
+int Screen::Height() {
+    return Engine::Current().Service<Screen>().height_;
+}
+
+void Screen::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Debug::LogWarning("ignored screen size " + std::to_string(width) + "x" + std::to_string(height));
+        return;
+    }
+    Screen& screen = Engine::Current().Service<Screen>();
+    screen.width_ = width;
+    screen.height_ = height;
+    for (GameObject* root : GameObject::SceneRoots()) {
+        Canvas* canvas = root->GetComponent<Canvas>();
+        if (canvas && canvas->IsActiveAndEnabled()) RunGuarded(root->name, "Canvas", [canvas] { canvas->Refresh(); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Math.h"
+#include "engine/ui/Fresh.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class RectTransform;
+
+/// A vertical scrolling list: a drag moves its content up and down with the pointer, clamped so the
+/// content never leaves a gap at the top or the bottom of the viewport. Content shorter than the
+/// viewport stays at its top.
+class ScrollRect : public Behaviour, public DragHandler {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollRect>(*this); }
+    void RemapReferences(const CloneMap& map) override;
+
+    RectTransform* content = nullptr;
+    /// The visible area; nothing means the scroll rect's own rectangle.
+    RectTransform* viewport = nullptr;
+
+    void OnBeginDrag(const PointerEventData& pointer) override;
+    void OnDrag(const PointerEventData& pointer) override;
+
+protected:
+    /// Content that changed size is brought back into range before it is drawn.
+    void LateUpdate() override;
+
+private:
+    struct DragStart {
+        Vector3 pointer{0.0f};
+        Vector3 content{0.0f};
+    };
+    RectTransform& View() const;
+    RectTransform& Content() const;
+    void Clamp();
+
+    detail::Fresh<DragStart> dragStart_;
+};
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+constexpr char32_t lineBreak = U'\n';
+
+struct Character {
+    char32_t codePoint;
+    Color32 color;
+};
+
+struct PlacedGlyph {
+    Glyph glyph;
+    Color32 color;
+    bool isSpace;
+};
+
+struct Line {
+    std::size_t begin;
+    std::size_t end;
+};
+
+Color FromBytes(unsigned rgba) {
+    return {static_cast<float>((rgba >> 24) & 0xFFu) / 255.0f, static_cast<float>((rgba >> 16) & 0xFFu) / 255.0f,
+            static_cast<float>((rgba >> 8) & 0xFFu) / 255.0f, static_cast<float>(rgba & 0xFFu) / 255.0f};
+}
+
+std::optional<Color> NamedColor(std::u32string_view name) {
+    static constexpr std::array<std::pair<std::u32string_view, unsigned>, 22> names{{
+        {U"aqua", 0x00FFFFFFu},   {U"black", 0x000000FFu},     {U"blue", 0x0000FFFFu},    {U"brown", 0xA52A2AFFu},
+        {U"cyan", 0x00FFFFFFu},   {U"darkblue", 0x0000A0FFu},  {U"fuchsia", 0xFF00FFFFu}, {U"green", 0x008000FFu},
+        {U"grey", 0x808080FFu},   {U"lightblue", 0xADD8E6FFu}, {U"lime", 0x00FF00FFu},    {U"magenta", 0xFF00FFFFu},
+        {U"maroon", 0x800000FFu}, {U"navy", 0x000080FFu},      {U"olive", 0x808000FFu},   {U"orange", 0xFFA500FFu},
+        {U"purple", 0x800080FFu}, {U"red", 0xFF0000FFu},       {U"silver", 0xC0C0C0FFu},  {U"teal", 0x008080FFu},
+        {U"white", 0xFFFFFFFFu},  {U"yellow", 0xFFFF00FFu},
+    }};
+    for (const auto& [known, rgba] : names) {
+        if (known == name) return FromBytes(rgba);
+    }
+    return std::nullopt;
+}
+
+/// A colour tag's value: a name, #RRGGBB or #RRGGBBAA.
+std::optional<Color> ParseColor(std::u32string_view value) {
+    if (value.empty() || value.front() != U'#') return NamedColor(value);
+    const std::u32string_view digits = value.substr(1);
+    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+    unsigned rgba = 0;
+    for (const char32_t digit : digits) {
+        unsigned nibble = 0;
+        if (digit >= U'0' && digit <= U'9') {
+            nibble = static_cast<unsigned>(digit - U'0');
+        } else if (digit >= U'a' && digit <= U'f') {
+            nibble = static_cast<unsigned>(digit - U'a') + 10u;
+        } else if (digit >= U'A' && digit <= U'F') {
+            nibble = static_cast<unsigned>(digit - U'A') + 10u;
+        } else {
+            return std::nullopt;
+        }
+        rgba = (rgba << 4) | nibble;
+    }
+    if (digits.size() == 6) rgba = (rgba << 8) | 0xFFu;
+    return FromBytes(rgba);
+}
+
+/// The characters to lay out, each with its colour; markup taken out when rich.
+std::vector<Character> Parse(std::u32string_view text, const Color& base, bool rich) {
+    constexpr std::u32string_view open = U"<color=";
+    constexpr std::u32string_view close = U"</color>";
+    std::vector<Character> characters;
+    std::vector<Color32> tags;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (rich && text.substr(i).starts_with(open)) {
+            const std::size_t end = text.find(U'>', i);
+            if (end != std::u32string_view::npos) {
+                if (auto tagged = ParseColor(text.substr(i + open.size(), end - i - open.size()))) {
+                    tagged->a *= base.a;
+                    tags.push_back(Color32::From(*tagged));
+                    i = end + 1;
+                    continue;
+                }
+            }
+        } else if (rich && !tags.empty() && text.substr(i).starts_with(close)) {
+            tags.pop_back();
+            i += close.size();
+            continue;
+        }
+        characters.push_back({text[i], tags.empty() ? Color32::From(base) : tags.back()});
+        ++i;
+    }
+    return characters;
+}
+
+/// Width of a line for alignment: spaces at its end hang past it.
+float LineWidth(const std::vector<PlacedGlyph>& glyphs, Line line) {
+    std::size_t end = line.end;
+    while (end > line.begin && glyphs[end - 1].isSpace) --end;
+    float width = 0.0f;
+    for (std::size_t i = line.begin; i < end; ++i) width += glyphs[i].glyph.advance;
+    return width;
+}
+
+float Advance(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, std::size_t end) {
+    float width = 0.0f;
+    for (std::size_t i = begin; i < end; ++i) width += glyphs[i].glyph.advance;
+    return width;
+}
+
+}  // namespace
+
+void Text::OnPopulateMesh(Mesh& mesh) {
+    BuildGlyphMesh(mesh);
+    ModifyMesh(mesh);
+}
+
+void Text::BuildGlyphMesh(Mesh& mesh) {
+    Font& face = Fonts::Current().Get(font);
+    const Rect area = LocalRect();
+    const std::vector<Character> characters = Parse(detail::DecodeUtf8(text), color, supportRichText);
+
+    std::vector<PlacedGlyph> glyphs;
+    glyphs.reserve(characters.size());
+    std::vector<Line> lines;
+    Line current{0, 0};
+    std::optional<std::size_t> lastSpace;
+    float width = 0.0f;
+    for (const Character& character : characters) {
+        if (character.codePoint == lineBreak) {
+            current.end = glyphs.size();
+            lines.push_back(current);
+            current = {glyphs.size(), 0};
+            lastSpace.reset();
+            width = 0.0f;
+            continue;
+        }
+        const bool isSpace = character.codePoint == U' ';
+        const Glyph glyph = face.GetGlyph(character.codePoint, fontSize);
+        if (wrap && !isSpace && glyphs.size() > current.begin && width + glyph.advance > area.width) {
+            // Break after the last space of the line, or before this character when the word fills it.
+            const std::size_t split = lastSpace ? *lastSpace + 1 : glyphs.size();
+            lines.push_back({current.begin, split});
+            current = {split, 0};
+            width = Advance(glyphs, split, glyphs.size());
+            lastSpace.reset();
+        }
+        glyphs.push_back({glyph, character.color, isSpace});
+        width += glyph.advance;
+        if (isSpace) lastSpace = glyphs.size() - 1;
+    }
+    current.end = glyphs.size();
+    lines.push_back(current);
+
+    const float lineStep = face.LineHeight(fontSize) * lineSpacing;
+    const float blockHeight = face.LineHeight(fontSize) + static_cast<float>(lines.size() - 1) * lineStep;
+    const float top = area.y + area.height - (area.height - blockHeight) * VerticalFraction(alignment);
+    float baseline = top - face.Ascent(fontSize);
+    for (const Line& line : lines) {
+        float pen = area.x + (area.width - LineWidth(glyphs, line)) * HorizontalFraction(alignment);
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const Glyph& glyph = glyphs[i].glyph;
+            const float left = pen + glyph.offset.x;
+            const float right = left + glyph.size.x;
+            const float upper = baseline + glyph.offset.y;
+            const float lower = upper - glyph.size.y;
+            const Vector2 uvMin = glyph.uvTopLeft;
+            const Vector2 uvMax = glyph.uvBottomRight;
+            const Color32 tone = glyphs[i].color;
+            mesh.AddQuad({{left, upper, 0.0f}, tone, uvMin}, {{right, upper, 0.0f}, tone, {uvMax.x, uvMin.y}},
+                         {{right, lower, 0.0f}, tone, uvMax}, {{left, lower, 0.0f}, tone, {uvMin.x, uvMax.y}});
+            pen += glyph.advance;
+        }
+        baseline -= lineStep;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Debug.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/FontProvider.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Text.h"
+#include "tests/support/UiScene.h"
+
+using engine::Color32;
+using engine::Text;
+using engine::Vector2;
+
+namespace {
+
+// With the fixed font at size 20 a glyph is 10 wide and 20 tall, its top 16 above the baseline.
+template <class T = Text>
+T* MakeLabel(std::string content, Vector2 size = {200, 100}) {
+    engine::GameObject* object = quintile::test::MakeBox("Label", quintile::test::MakeCanvas(), {0, 0}, size);
+    object->GetRectTransform()->pivot = {0.5f, 0.5f};
+    auto* label = object->AddComponent<T>();
+    label->fontSize = 20;
+    label->text = std::move(content);
+    return label;
+}
+
+/// Top-left corner of each glyph quad.
+std::vector<Vector2> Corners(const engine::Mesh& mesh) {
+    std::vector<Vector2> corners;
+    for (std::size_t i = 0; i < mesh.vertices.size(); i += 4) corners.emplace_back(mesh.vertices[i].position);
+    return corners;
+}
+
+TEST(TextTest, TheMeshHasAQuadPerCharacterWithFourVerticesAndSixIndices) {
+    engine::testing::Harness harness;
+    Text* label = MakeLabel("ab c");
+    const engine::Mesh& mesh = label->GetMesh();
+    ASSERT_EQ(mesh.vertices.size(), 16u) << "the space has its quad too";
+    ASSERT_EQ(mesh.indices.size(), 24u);
+    for (std::uint32_t quad = 0; quad < 4; ++quad) {
+        const std::vector<std::uint32_t> expected{4 * quad,     4 * quad + 1, 4 * quad + 2,
+                                                  4 * quad + 2, 4 * quad + 3, 4 * quad};
+        EXPECT_EQ(std::vector<std::uint32_t>(mesh.indices.begin() + 6 * quad, mesh.indices.begin() + 6 * quad + 6),
+                  expected);
+    }
+    // Upper left in a 200 × 100 box around its pivot: the first glyph starts at (-100, 50).
+    const engine::Vector3 corners[] = {{-100, 50, 0}, {-90, 50, 0}, {-90, 30, 0}, {-100, 30, 0}};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(mesh.vertices[static_cast<std::size_t>(i)].position, corners[i]);
+    EXPECT_EQ(mesh.vertices[12].position, engine::Vector3(-70, 50, 0));
+    // The fixed font's atlas cell of 'a' (97): column 1, row 6 of 16.
+    EXPECT_EQ(mesh.vertices[0].uv, Vector2(1.0f / 16, 6.0f / 16));
+    EXPECT_EQ(mesh.vertices[2].uv, Vector2(2.0f / 16, 7.0f / 16));
+}
+
+TEST(TextTest, ColourTagsColourTheirGlyphsAndMakeNoQuads) {
+    const Color32 base{255, 255, 255, 255};
+    const Color32 red{255, 0, 0, 255};
+    const Color32 blue{0, 0, 255, 255};
+    const Color32 yellow{255, 255, 0, 255};
+    struct Case {
+        const char* text;
+        std::vector<Color32> glyphs;
+    };
+    const Case cases[] = {
+        {"<color=red>a</color>b", {red, base}},
+        {"<color=#00FF0080>a</color>", {{0, 255, 0, 128}}},
+        {"<color=#0000ff>a<color=yellow>b</color>c</color>d", {blue, yellow, blue, base}},
+        {"<color=red>a\nb", {red, red}},
+        {"<color=nope>a", std::vector<Color32>(13, base)},  // not a colour: shown as written
+        {"a</color>", std::vector<Color32>(9, base)},       // nothing open to close
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::testing::Harness harness;
+        const engine::Mesh& mesh = MakeLabel(c.text)->GetMesh();
+        ASSERT_EQ(mesh.vertices.size(), 4 * c.glyphs.size());
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) EXPECT_EQ(mesh.vertices[i].color, c.glyphs[i / 4]) << i;
+    }
+}
+
+TEST(TextTest, ATaggedColourFadesWithTheLabel) {
+    engine::testing::Harness harness;
+    Text* label = MakeLabel("<color=red>a</color>b");
+    label->color = {0.0f, 0.0f, 0.0f, 0.5f};
+    const engine::Mesh& mesh = label->GetMesh();
+    EXPECT_EQ(mesh.vertices[0].color, (Color32{255, 0, 0, 128}));
+    EXPECT_EQ(mesh.vertices[4].color, (Color32{0, 0, 0, 128}));
+}
+
+TEST(TextTest, LinesBreakAtLineBreaksAndWrapInsideTheRectangle) {
+    struct Case {
+        const char* text;
+        float width;
+        engine::TextAnchor alignment;
+        std::vector<Vector2> corners;
+    };
+    // Lines are 20 apart; a 60-wide box holds six glyphs a line.
+    const Case cases[] = {
+        {"ab\ncd", 60, engine::TextAnchor::UpperLeft, {{-30, 50}, {-20, 50}, {-30, 30}, {-20, 30}}},
+        {"abc defg",
+         60,
+         engine::TextAnchor::UpperLeft,
+         {{-30, 50}, {-20, 50}, {-10, 50}, {0, 50}, {-30, 30}, {-20, 30}, {-10, 30}, {0, 30}}},
+        {"abcdefgh",
+         60,
+         engine::TextAnchor::UpperLeft,
+         {{-30, 50}, {-20, 50}, {-10, 50}, {0, 50}, {10, 50}, {20, 50}, {-30, 30}, {-20, 30}}},
+        // The space that ends a wrapped line hangs past it; the two lines are centred as a block.
+        {"ab cd", 30, engine::TextAnchor::MiddleCenter, {{-10, 20}, {0, 20}, {10, 20}, {-10, 0}, {0, 0}}},
+        {"ab", 60, engine::TextAnchor::LowerRight, {{10, -30}, {20, -30}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::testing::Harness harness;
+        Text* label = MakeLabel(c.text, {c.width, 100});
+        label->alignment = c.alignment;
+        EXPECT_EQ(Corners(label->GetMesh()), c.corners);
+    }
+}
+
+/// Moves every glyph 100 units right and paints it green after each rebuild, as the extended label does.
+class ShiftedLabel : public Text {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ShiftedLabel>(*this); }
+    int rebuilds = 0;
+
+protected:
+    void ModifyMesh(engine::Mesh& mesh) override {
+        ++rebuilds;
+        for (auto& vertex : mesh.vertices) {
+            vertex.position.x += 100.0f;
+            vertex.color = {0, 255, 0, 255};
+        }
+    }
+};
+
+TEST(TextTest, TheRewriteHooksChangesAreWhatGetsDrawn) {
+    engine::testing::Harness harness;
+    auto* label = MakeLabel<ShiftedLabel>("ab");
+    label->GetMesh();
+    const engine::Mesh& drawn = label->GetMesh();
+    EXPECT_EQ(label->rebuilds, 2);
+    ASSERT_EQ(drawn.vertices.size(), 8u);
+    EXPECT_EQ(drawn.vertices[0].position, engine::Vector3(0, 50, 0)) << "each rebuild starts from the plain mesh";
+    EXPECT_EQ(drawn.vertices[4].color, (Color32{0, 255, 0, 255}));
+}
+
+/// Knows one font, whose glyphs are 7 wide.
+class OneFont : public engine::FontProvider {
+public:
+    class Narrow : public engine::FixedFont {
+    public:
+        engine::Glyph GetGlyph(char32_t codePoint, int size) override {
+            engine::Glyph glyph = FixedFont::GetGlyph(codePoint, size);
+            glyph.advance = 7.0f;
+            return glyph;
+        }
+    };
+    engine::Font* Find(std::string_view name) override { return name == "Font/FZZDHJW" ? &narrow : nullptr; }
+    Narrow narrow;
+};
+
+TEST(TextTest, APluggedFontLaysOutItsTextsAndAnUnknownNameIsLoggedOnce) {
+    std::vector<std::string> warnings;
+    OneFont provider;
+    engine::testing::Harness harness;
+    engine::Debug::AddLogHook([&](const std::string& message, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Warning) warnings.push_back(message);
+    });
+    engine::Fonts::Current().SetProvider(&provider);
+    Text* label = MakeLabel("ab");
+    label->font = "Font/FZZDHJW";
+    EXPECT_EQ(label->GetMesh().vertices[4].position.x, -93.0f);
+
+    label->font = "Font/Missing";
+    label->GetMesh();
+    EXPECT_EQ(label->GetMesh().vertices[4].position.x, -90.0f) << "the fixed font stands in";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Font/Missing"), std::string::npos);
+}
+
+}  // namespace
