@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/object/Object.h"
+
 namespace engine {
 
 /// A callable with an identity: an object bound to one of its member functions, or a lambda.
@@ -38,7 +40,16 @@ public:
         return delegate;
     }
 
-    void operator()(Args... args) const { call_(std::forward<Args>(args)...); }
+    /// Makes the delegate do nothing once `owner` is destroyed.
+    Delegate& OwnedBy(const Object* owner) {
+        owner_ = owner ? owner->GetInstanceID() : 0;
+        return *this;
+    }
+
+    void operator()(Args... args) const {
+        if (owner_ != 0 && !Object::IsAlive(owner_)) return;
+        call_(std::forward<Args>(args)...);
+    }
     explicit operator bool() const { return static_cast<bool>(call_); }
     const void* Target() const { return object_; }
 
@@ -60,6 +71,7 @@ private:
     MethodBytes method_{};
     const std::type_info* methodType_ = nullptr;
     std::uint64_t lambdaId_ = 0;
+    Object::Id owner_ = 0;
     std::function<void(Args...)> call_;
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
+#include "engine/platform/Utf8.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ void InputField::RemapReferences(const CloneMap& map) {
 
 void InputField::OnSelect() {
     editing_->focused = true;
-    editing_->caret = detail::DecodeUtf8(text).size();
+    editing_->caret = Utf8::Decode(text).size();
 }
 
 void InputField::OnDeselect() {
@@ -26,23 +26,23 @@ void InputField::OnDeselect() {
 
 void InputField::OnTextInput(std::string_view typed) {
     if (!editing_->focused) return;
-    std::u32string characters = detail::DecodeUtf8(text);
+    std::u32string characters = Utf8::Decode(text);
     std::size_t caret = std::min(editing_->caret, characters.size());
     const auto limit = static_cast<std::size_t>(std::max(characterLimit, 0));
-    for (const char32_t c : detail::DecodeUtf8(typed)) {
+    for (const char32_t c : Utf8::Decode(typed)) {
         if (c < U' ' || c == U'\x7F') continue;
         if (limit > 0 && characters.size() >= limit) break;
         characters.insert(characters.begin() + static_cast<std::ptrdiff_t>(caret), c);
         ++caret;
     }
-    text = detail::EncodeUtf8(characters);
+    text = Utf8::Encode(characters);
     editing_->caret = caret;
     ShowText();
 }
 
 void InputField::OnKeyDown(Key key) {
     if (!editing_->focused) return;
-    std::u32string characters = detail::DecodeUtf8(text);
+    std::u32string characters = Utf8::Decode(text);
     std::size_t& caret = editing_->caret;
     caret = std::min(caret, characters.size());
     switch (key) {
@@ -71,7 +71,7 @@ void InputField::OnKeyDown(Key key) {
             EventSystem::Current().SetSelected(nullptr);
             return;
     }
-    text = detail::EncodeUtf8(characters);
+    text = Utf8::Encode(characters);
     ShowText();
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Fonts.h"
-#include "engine/ui/Utf8.h"
+#include "engine/platform/Utf8.h"
 
 namespace engine {
 
@@ -128,7 +128,7 @@ void Text::OnPopulateMesh(Mesh& mesh) {
 void Text::BuildGlyphMesh(Mesh& mesh) {
     Font& face = Fonts::Current().Get(font);
     const Rect area = LocalRect();
-    const std::vector<Character> characters = Parse(detail::DecodeUtf8(text), color, supportRichText);
+    const std::vector<Character> characters = Parse(Utf8::Decode(text), color, supportRichText);
 
     std::vector<PlacedGlyph> glyphs;
     glyphs.reserve(characters.size());

@@ -27,7 +27,7 @@ TEST(ButtonTest, ListenersRunInOrderFromTheListThatWasCurrentWhenTheCallBegan) {
     std::vector<std::string> journal;
     engine::testing::Harness harness;
     engine::Signal<> signal;
-    engine::Signal<>::ListenerId c = 0;
+    engine::Signal<>::ListenerId c;
     signal.AddListener([&] {
         journal.push_back("A");
         signal.RemoveListener(c);
