@@ -9,15 +9,12 @@
 #include "engine/runtime/Debug.h"
 #include "engine/testing/Harness.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace quintile::test {
 
 /// A plain graphic to fade and tint.
-class Swatch : public engine::Graphic {
-public:
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Swatch>(*this); }
-};
+using Swatch = engine::Image;
 
 /// A fresh engine with a log recorder and makers for tween targets.
 class TweenFixture : public ::testing::Test {
