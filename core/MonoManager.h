@@ -13,11 +13,18 @@ public:
     MonoManager();
 
     void AddUpdateListener(Listener listener) { Controller().AddUpdateListener(std::move(listener)); }
-    void RemoveUpdateListener(const Listener& listener) { Controller().RemoveUpdateListener(listener); }
+    // Removals after the relay object is gone (the end of the run) have nothing left to remove from.
+    void RemoveUpdateListener(const Listener& listener) {
+        if (controller) controller->RemoveUpdateListener(listener);
+    }
     void AddFixedUpdateListener(Listener listener) { Controller().AddFixedUpdateListener(std::move(listener)); }
-    void RemoveFixedUpdateListener(const Listener& listener) { Controller().RemoveFixedUpdateListener(listener); }
+    void RemoveFixedUpdateListener(const Listener& listener) {
+        if (controller) controller->RemoveFixedUpdateListener(listener);
+    }
     void AddLateUpdateListener(Listener listener) { Controller().AddLateUpdateListener(std::move(listener)); }
-    void RemoveLateUpdateListener(const Listener& listener) { Controller().RemoveLateUpdateListener(listener); }
+    void RemoveLateUpdateListener(const Listener& listener) {
+        if (controller) controller->RemoveLateUpdateListener(listener);
+    }
 
     /// Runs on the relay object, so it outlives the screen that started it.
     engine::Coroutine StartCoroutine(engine::Routine routine) { return Controller().StartCoroutine(std::move(routine)); }

@@ -35,7 +35,9 @@ Engine::Engine(Settings settings) : settings_(std::move(settings)), scenes_(std:
 }
 
 Engine::~Engine() {
-    DestroyRoots(false);
+    // Destruction steps may make objects of their own; give those their steps too, a few rounds at most.
+    for (int round = 0; round < 4 && !roots_.empty(); ++round) DestroyRoots(false);
+    roots_.clear();
     for (auto& routine : routines_) {
         if (routine->handle) routine->handle.destroy();
     }

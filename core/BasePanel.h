@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+
+/// Base of every screen, pop-up, scene controller and board tile: an index of its controls by object
+/// name, one `OnClick` for all its buttons, three hooks on the update relay and a fixed place to
+/// subscribe to the event bus.
+///
+/// Life: the creation step (`Awake`) indexes the controls of the objects active at that moment, wires
+/// the buttons, registers the relay hooks once and calls `AddEventListener`; deactivation takes the
+/// hooks out for good; destruction calls `RemoveEventListener`. A subclass that overrides `Awake`
+/// calls `BasePanel::Awake()` first; one that overrides `OnDestroy` calls `BasePanel::OnDestroy()`.
+class BasePanel : public engine::Behaviour {
+public:
+    BasePanel() = default;
+    /// A copy indexes its own controls when it is created.
+    BasePanel(const BasePanel& other) : Behaviour(other) {}
+
+    /// The first control of kind T indexed under `name`, or nothing.
+    template <class T>
+    T* GetControl(std::string_view name) const;
+
+    /// The indexing pass for one control kind: this object and its active descendants, depth first.
+    template <class T>
+    void FindChildrenControl();
+
+protected:
+    virtual void AddEventListener() {}
+    virtual void OnValueChanged(const std::string& /*name*/, bool /*value*/) {}
+    void OnDisable() override;
+    virtual void MyLateUpdate() {}
+    void Awake() override;
+    virtual void MyFixedUpdate() {}
+    virtual void OnClick(const std::string& /*name*/) {}
+    virtual void MyUpdate() {}
+    void OnDestroy() override;
+    virtual void RemoveEventListener() {}
+
+private:
+    void Wire(engine::Component& control, const std::string& name);
+
+    std::unordered_map<std::string, std::vector<engine::WeakRef<engine::Component>>> controlDic;
+};
+
+template <class T>
+T* BasePanel::GetControl(std::string_view name) const {
+    const auto it = controlDic.find(std::string(name));
+    if (it == controlDic.end()) return nullptr;
+    for (const auto& control : it->second) {
+        if (auto* typed = dynamic_cast<T*>(control.Get())) return typed;
+    }
+    return nullptr;
+}
+
+template <class T>
+void BasePanel::FindChildrenControl() {
+    GetGameObject()->VisitTree(
+        [this](engine::GameObject& object) {
+            for (T* control : object.GetComponents<T>()) {
+                controlDic[object.name].push_back(control);
+                Wire(*control, object.name);
+            }
+        },
+        false);
+}
