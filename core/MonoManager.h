@@ -4,6 +4,11 @@
 #include "core/MonoController.h"
 #include "engine/runtime/Routine.h"
 
+namespace engine {
+class RectTransform;
+class Transform;
+}  // namespace engine
+
 /// The update relay: owns the persistent object "MonoController", forwards listener registration to
 /// its component and starts routines on it.
 class MonoManager : public BaseManager<MonoManager> {
@@ -30,6 +35,12 @@ public:
     engine::Coroutine StartCoroutine(engine::Routine routine) { return Controller().StartCoroutine(std::move(routine)); }
     void StopCoroutine(engine::Coroutine coroutine) { Controller().StopCoroutine(coroutine); }
     void StopAllCoroutines() { Controller().StopAllCoroutines(); }
+
+    /// Scales a node to the screen: interface groups (`invert` clear) shrink on tall screens, backgrounds
+    /// and masks (`invert` set) grow to cover.
+    void ScreenAdaptation(engine::Transform& node, bool invert);
+    /// Sizes a node's rectangle to the screen and records the fitted width.
+    void SizeChange(engine::RectTransform& node, bool resize);
 
     engine::WeakRef<MonoController> controller;
     float designHeight = 1920.0f;

@@ -5,6 +5,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Screen.h"
+#include "model/GameManager.h"
 
 using testing::ElementsAre;
 
@@ -110,6 +112,42 @@ TEST_F(MonoManagerTest, InstanceAndRoutinesSurviveASceneLoad) {
     EXPECT_EQ(MonoManager::GetInstance().designHeight, 1919.0f);
     EXPECT_NE(engine::GameObject::Find("MonoController"), nullptr);
     EXPECT_EQ(frames, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenFitTest, ScalesAndSizesForTallWideAndDesignScreens) {
+    struct Case {
+        int width, height;
+        float groupScale, backgroundScale, fitWidth;
+        engine::Vector2 layerSize;
+    };
+    const Case cases[] = {
+        {1080, 2400, 0.8f, 1.25f, 864.0f, {1080, 2400}},
+        {1536, 2048, 1.0f, 4.0f / 3.0f, 1080.0f, {1440, 1920}},
+        {1080, 1920, 1.0f, 1.0f, 1080.0f, {1080, 1920}},
+    };
+    for (const Case& c : cases) {
+        engine::testing::Harness harness;
+        engine::Screen::SetSize(c.width, c.height);
+        GameManager::GetInstance().screenRatio =
+            static_cast<float>(c.width) * 1920.0f / (static_cast<float>(c.height) * 1080.0f);
+        auto& relay = MonoManager::GetInstance();
+        auto* group = engine::GameObject::CreateUI("Group");
+        auto* background = engine::GameObject::CreateUI("Background");
+        auto* layer = engine::GameObject::CreateUI("UILayer");
+        relay.ScreenAdaptation(*group->GetTransform(), false);
+        relay.ScreenAdaptation(*background->GetTransform(), true);
+        relay.SizeChange(*layer->GetRectTransform(), true);
+        const std::string label = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_NEAR(group->GetTransform()->LocalScale().x, c.groupScale, 1e-4f) << label;
+        EXPECT_NEAR(background->GetTransform()->LocalScale().y, c.backgroundScale, 1e-4f) << label;
+        EXPECT_NEAR(relay.fitWidth, c.fitWidth, 1e-3f) << label;
+        EXPECT_NEAR(layer->GetRectTransform()->GetRect().width, c.layerSize.x, 1e-2f) << label;
+        EXPECT_NEAR(layer->GetRectTransform()->GetRect().height, c.layerSize.y, 1e-2f) << label;
+    }
 }
 
 }  // namespace
