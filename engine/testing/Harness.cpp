@@ -17,7 +17,11 @@ std::filesystem::path MakeTemporaryFolder() {
 
 }  // namespace
 
-Harness::Harness() : dataDir_(MakeTemporaryFolder()) { Restart(); }
+Harness::Harness() : Harness(std::filesystem::path{}) {}
+
+Harness::Harness(std::filesystem::path assetRoot) : dataDir_(MakeTemporaryFolder()), assetRoot_(std::move(assetRoot)) {
+    Restart();
+}
 
 Harness::~Harness() {
     engine_.reset();
@@ -27,11 +31,13 @@ Harness::~Harness() {
 
 void Harness::Restart() {
     engine_.reset();
-    engine_ = std::make_unique<Engine>(EngineSettings{dataDir_, true});
+    engine_ = std::make_unique<Engine>(EngineSettings{dataDir_, true, assetRoot_});
     Random::InitState(12345);
 }
 
-void Harness::Step(float dt) { engine_->Step(dt); }
+void Harness::Step(float dt) {
+    engine_->Step(dt);
+}
 
 void Harness::Advance(float seconds, float dt) {
     // Compare against a tolerance: a sum of 1/60 steps never lands exactly on the target.
