@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// A font name the game asks for, mapped to installed font families, best first; the font cache
-/// resolves them (and falls back per glyph). Read from a ".font" file: `{"families": ["Noto Sans"]}`.
+/// A font name the game asks for, mapped to installed fonts as fontconfig patterns, best first
+/// ("Noto Sans CJK SC:bold"); the font cache resolves them and falls back per glyph. Read from a
+/// ".font" file: `{"families": ["Noto Sans CJK SC", "Noto Sans"]}`.
 class Font {
 public:
     /// Throws `Fault` when the file cannot be read or names no family.

@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, SystemLanguage>, 34> languageCodes{{
+constexpr std::array<std::pair<std::string_view, SystemLanguage>, 35> languageCodes{{
     {"ar", SystemLanguage::Arabic},    {"zh", SystemLanguage::Chinese},    {"cs", SystemLanguage::Czech},
     {"da", SystemLanguage::Danish},    {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},
     {"fil", SystemLanguage::Filipino}, {"tl", SystemLanguage::Filipino},   {"fi", SystemLanguage::Finnish},
@@ -27,7 +27,7 @@ constexpr std::array<std::pair<std::string_view, SystemLanguage>, 34> languageCo
     {"no", SystemLanguage::Norwegian}, {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese},
     {"ro", SystemLanguage::Romanian},  {"ru", SystemLanguage::Russian},    {"es", SystemLanguage::Spanish},
     {"sv", SystemLanguage::Swedish},   {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},
-    {"uk", SystemLanguage::Ukrainian},
+    {"uk", SystemLanguage::Ukrainian}, {"vi", SystemLanguage::Vietnamese},
 }};
 
 std::string_view EnvironmentLocale() {

@@ -1,6 +1,7 @@
 #include "engine/scene/Prefab.h"
 
-#include <array>
+#include <algorithm>
+#include <initializer_list>
 
 #include "engine/assets/MissingAssetFault.h"
 #include "engine/object/Behaviour.h"
@@ -38,23 +39,25 @@ void ApplyIn(const std::string& where, Apply&& apply) {
     }
 }
 
-template <std::size_t N>
-void CheckKeys(const Json& json, const std::array<std::string_view, N>& known, const std::string& where) {
-    if (!json.is_object()) throw Fault(where + ": expected a JSON object");
+// Unknown keys are errors, so a misspelt key is not silently ignored.
+void CheckKeys(const Json& json, std::initializer_list<std::string_view> known, const std::string& what) {
+    if (!json.is_object()) throw Fault(what + " must be a JSON object");
     for (const auto& [key, value] : json.items()) {
         if (std::find(known.begin(), known.end(), key) == known.end()) {
-            throw Fault(where + ": unknown key '" + key + "'");
+            throw Fault(what + " has an unknown key '" + key + "'");
         }
     }
 }
 
 void ApplyTransform(const Json& json, Transform& transform) {
+    CheckKeys(json, {"position", "rotation", "scale"}, "the transform");
     if (json.contains("position")) transform.SetLocalPosition(ReadVector3(json["position"]));
     if (json.contains("rotation")) transform.SetLocalEulerAngles(ReadVector3(json["rotation"]));
     if (json.contains("scale")) transform.SetLocalScale(ReadVector3(json["scale"]));
 }
 
 void ApplyRect(const Json& json, RectTransform& rect) {
+    CheckKeys(json, {"anchorMin", "anchorMax", "pivot", "position", "size", "rotation", "scale"}, "the rect");
     if (json.contains("anchorMin")) rect.anchorMin = ReadVector2(json["anchorMin"]);
     if (json.contains("anchorMax")) rect.anchorMax = ReadVector2(json["anchorMax"]);
     if (json.contains("pivot")) rect.pivot = ReadVector2(json["pivot"]);
@@ -94,12 +97,16 @@ private:
     std::string Where(const std::string& path) const { return "template '" + prefabName_ + "', object '" + path + "'"; }
 
     void BuildObject(const Json& json, GameObject& parent, bool parentIsUi, const std::string& parentPath) {
-        static constexpr std::array<std::string_view, 6> keys{"name",      "active",     "rect",
-                                                              "transform", "components", "children"};
-        CheckKeys(json, keys, Where(parentPath + "/?"));
-        const std::string name = json.contains("name") ? detail::ReadText(json["name"]) : "GameObject";
+        if (!json.is_object()) throw Fault(Where(parentPath) + ": a child must be a JSON object");
+        std::string name = "GameObject";
+        ApplyIn(Where(parentPath), [&] {
+            if (json.contains("name")) name = detail::ReadText(json["name"]);
+        });
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         const std::string where = Where(path);
+        ApplyIn(where, [&] {
+            CheckKeys(json, {"name", "active", "rect", "transform", "components", "children"}, "the object");
+        });
         if (json.contains("rect") && json.contains("transform")) throw Fault(where + ": both a rect and a transform");
         const bool isUi = json.contains("rect") || (parentIsUi && !json.contains("transform"));
 
@@ -119,8 +126,11 @@ private:
     void AddComponents(const Json& list, GameObject& object, const std::string& where) {
         if (!list.is_array()) throw Fault(where + ": components must be an array");
         for (const Json& data : list) {
-            if (!data.is_object() || !data.contains("type")) throw Fault(where + ": a component needs a type");
-            const std::string& typeName = detail::ReadText(data["type"]);
+            std::string typeName;
+            ApplyIn(where, [&] {
+                if (!data.is_object() || !data.contains("type")) throw Fault("a component needs a type");
+                typeName = detail::ReadText(data["type"]);
+            });
             const auto* type = ComponentRegistry::Find(typeName);
             if (!type) throw Fault(where + ": unknown component type '" + typeName + "'");
             pending_.push_back({&type->add(object), type, &data, where + ", component " + typeName});
@@ -154,11 +164,13 @@ Prefab::Prefab(std::string name, nlohmann::ordered_json data) : name_(std::move(
 Prefab::~Prefab() = default;
 
 std::unique_ptr<Prefab> Prefab::Parse(std::string name, std::string_view text) {
+    Json data;
     try {
-        return std::unique_ptr<Prefab>(new Prefab(std::move(name), Json::parse(text)));
+        data = Json::parse(text);
     } catch (const Json::parse_error& error) {
         throw Fault("template '" + name + "' is not JSON: " + error.what());
     }
+    return std::unique_ptr<Prefab>(new Prefab(std::move(name), std::move(data)));
 }
 
 std::unique_ptr<Prefab> Prefab::FromFile(const std::filesystem::path& file, std::string name) {

@@ -164,7 +164,9 @@ TEST_F(PrefabTest, BadDataIsAFaultNamingTheSpot) {
         {R"({"name": "P", "components": [{"type": "TestImage", "imageType": "Sliced"}]})", "'Sliced' is not one"},
         {R"({"name": "P", "components": [{"type": "TestButton", "target": "P/Gone"}]})", "no object 'P/Gone'"},
         {R"({"name": "P", "components": [{"type": "TestButton", "target": "P"}]})", "no component of the field's type"},
-        {R"({"name": "P", "size": [1, 2]})", "unknown key 'size'"},
+        {R"({"name": "P", "size": [1, 2]})", "the object has an unknown key 'size'"},
+        {R"({"name": "P", "rect": {"anchoredPosition": [1, 2]}})", "the rect has an unknown key"},
+        {R"({"name": "P", "children": [3]})", "object 'P': a child must be a JSON object"},
         {R"({"name": "P", "rect": {}, "transform": {}})", "both a rect and a transform"},
         {R"({"name": "P", "rect": {"pivot": [1]}})", "expected an array of 2 numbers"},
         {R"({"name": "P", "children": [{"name": "C", "components": {}}]})",
@@ -182,7 +184,12 @@ TEST_F(PrefabTest, BadDataIsAFaultNamingTheSpot) {
             EXPECT_THAT(fault.what(), HasSubstr(message)) << text;
         }
     }
-    EXPECT_THROW(Prefab::Parse("P", "{not json"), engine::Fault);
+    try {
+        Prefab::Parse("P", "{not json");
+        ADD_FAILURE() << "a text that is not JSON must throw";
+    } catch (const engine::Fault& fault) {
+        EXPECT_THAT(fault.what(), HasSubstr("template 'P' is not JSON"));
+    }
     EXPECT_THROW(Prefab::Parse("P", "[{}, {}]")->Root(), engine::Fault) << "a template has one top-level object";
 }
 
