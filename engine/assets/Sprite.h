@@ -1,24 +1,40 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/object/Math.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
-/// A picture that images show: its name and its size in pixels. Bundles own their sprites; controls
-/// observe them.
+/// A decoded image: its pixels stay on the CPU (RGBA, 8 bits a channel) until the renderer makes a
+/// texture of them.
 class Sprite {
 public:
-    Sprite(std::string name, Vector2 size) : name_(std::move(name)), size_(size) {}
+    /// Decodes a PNG file. Throws `Fault` when it does not decode.
+    static std::unique_ptr<Sprite> FromFile(const std::filesystem::path& file, std::string name);
+
+    /// A white sprite of that size, for pictures made in code (and tests).
+    static std::unique_ptr<Sprite> Blank(std::string name, int width, int height);
 
     const std::string& Name() const { return name_; }
-    Vector2 Size() const { return size_; }
+    int Width() const;
+    int Height() const;
+    Vector2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+    const SDL_Surface& Surface() const { return *surface_; }
 
 private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const;
+    };
+
+    Sprite(std::string name, SDL_Surface* surface);
+
     std::string name_;
-    Vector2 size_;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
 };
 
 }  // namespace engine

@@ -71,7 +71,9 @@ GameObject* GameObject::Find(std::string_view objectName) {
     return found;
 }
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(transform_);
+}
 
 bool GameObject::IsInScene() const {
     const GameObject* object = this;
@@ -94,6 +96,15 @@ void GameObject::SetActive(bool active) {
     const bool isActive = ActiveInHierarchy();
     if (isActive && !wasActive) RunActivation();
     if (wasActive && !isActive) RunDeactivation();
+}
+
+GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    assert(child && !child->parent_ && !child->sceneRoot_ && "only a detached object can be added");
+    GameObject* raw = child.get();
+    raw->parent_ = this;
+    children_.push_back(std::move(child));
+    if (raw->ActiveInHierarchy()) raw->RunActivation();
+    return raw;
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {

@@ -50,6 +50,10 @@ public:
     GameObject* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
 
+    /// Puts a detached object (from `CreateDetached`) last among this object's children; this is how
+    /// template trees are built outside the scene. Creation steps run when the child is active in it.
+    GameObject* AddChild(std::unique_ptr<GameObject> child);
+
     void SetActive(bool active);
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;

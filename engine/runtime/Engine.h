@@ -25,6 +25,11 @@ struct EngineSettings {
     /// Per-user data folder; the log file goes there. Empty: no log file.
     std::filesystem::path dataDir;
     bool headless = true;
+    /// Folder holding the bundles, the built-in resources and the read-only data. Empty: looked up.
+    std::filesystem::path assetRoot{};
+    /// Device language (a code such as "es") and region ("MX") that win over the environment's.
+    std::string language{};
+    std::string region{};
 };
 
 /// Owns the loaded objects and runs frames. One engine exists at a time (`Current`).

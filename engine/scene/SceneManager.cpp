@@ -7,22 +7,44 @@
 
 namespace engine {
 
-void SceneManager::RegisterScene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
-
-bool SceneManager::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
-
-void SceneManager::LoadScene(std::string_view name) {
-    if (!HasScene(name)) throw Fault("scene '" + std::string(name) + "' is not known");
-    pending_ = std::string(name);
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
 }
 
-std::optional<std::string> SceneManager::TakePendingScene() { return std::exchange(pending_, std::nullopt); }
+void SceneManager::AddSource(Source source) {
+    sources_.push_back(std::move(source));
+}
+
+SceneManager::Builder SceneManager::FindBuilder(std::string_view name) const {
+    if (const auto it = builders_.find(name); it != builders_.end()) return it->second;
+    for (const auto& source : sources_) {
+        if (Builder builder = source(name)) return builder;
+    }
+    return {};
+}
+
+bool SceneManager::HasScene(std::string_view name) const {
+    return static_cast<bool>(FindBuilder(name));
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    Builder builder = FindBuilder(name);
+    if (!builder) throw Fault("scene '" + std::string(name) + "' is not known");
+    pending_ = PendingScene{std::string(name), std::move(builder)};
+}
+
+std::optional<std::string> SceneManager::TakePendingScene() {
+    if (!pending_) return std::nullopt;
+    PendingScene scene = std::exchange(pending_, std::nullopt).value();
+    building_ = std::move(scene.builder);
+    return std::move(scene.name);
+}
 
 void SceneManager::Build(const std::string& name) {
     activeScene_ = name;
-    const auto it = builders_.find(name);
+    const Builder builder = std::exchange(building_, nullptr);
     try {
-        it->second();
+        builder();
     } catch (...) {
         Debug::LogCurrentException("building scene " + name);
     }

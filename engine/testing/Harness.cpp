@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/runtime/Random.h"
+#include "engine/ui/BuiltInComponents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 
@@ -27,7 +28,10 @@ std::filesystem::path MakeTemporaryFolder() {
 
 }  // namespace
 
-Harness::Harness() : dataDir_(MakeTemporaryFolder()) {
+Harness::Harness() : Harness(std::filesystem::path{}) {}
+
+Harness::Harness(std::filesystem::path assetRoot) : dataDir_(MakeTemporaryFolder()), assetRoot_(std::move(assetRoot)) {
+    RegisterBuiltInComponents();
     Restart();
 }
 
@@ -39,7 +43,7 @@ Harness::~Harness() {
 
 void Harness::Restart() {
     engine_.reset();
-    engine_ = std::make_unique<Engine>(EngineSettings{dataDir_, true});
+    engine_ = std::make_unique<Engine>(EngineSettings{dataDir_, true, assetRoot_});
     Random::InitState(12345);
 }
 

@@ -18,6 +18,8 @@ public:
     static constexpr float defaultFrame = 1.0f / 60.0f;
 
     Harness();
+    /// The same with the engine's asset folder set (bundles, resources, read-only data).
+    explicit Harness(std::filesystem::path assetRoot);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
@@ -52,6 +54,7 @@ public:
 
 private:
     std::filesystem::path dataDir_;
+    std::filesystem::path assetRoot_;
     std::unique_ptr<Engine> engine_;
 };
 

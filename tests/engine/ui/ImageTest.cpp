@@ -90,10 +90,10 @@ TEST(ImageTest, WithoutASpriteTheRectangleIsDrawnInTheColour) {
 
 TEST(ImageTest, SpriteSizeGivesTheNativeSizeAndTheKeptProportions) {
     engine::testing::Harness harness;
-    const engine::Sprite wide("Element_3", {100, 50});
+    const auto wide = engine::Sprite::Blank("Element_3", 100, 50);
     Image* image = MakeImage({100, 100});
     image->GetGameObject()->GetRectTransform()->pivot = {0.5f, 0.5f};
-    image->sprite = &wide;
+    image->sprite = wide.get();
     image->preserveAspect = true;
     const engine::Mesh& mesh = image->GetMesh();
     float bottom = 1e9f;

@@ -1,0 +1,28 @@
+#include "engine/assets/Resources.h"
+
+#include "engine/platform/File.h"
+#include "engine/platform/Paths.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+Resources::Resources(Engine& /*engine*/) {}
+
+Resources& Resources::Current() {
+    return Engine::Current().Service<Resources>();
+}
+
+void Resources::Read(detail::AssetKind kind, std::string_view path) {
+    const std::filesystem::path folder = Paths::DataPath() / "Resources";
+    for (const std::string_view extension : detail::AssetTable::ExtensionsOf(kind)) {
+        std::filesystem::path file = folder / path;
+        file += extension;
+        if (!File::Exists(file)) continue;
+        assets_.Add(file, std::string(path));
+        return;
+    }
+    throw MissingAssetFault("the resources have no " + std::string(detail::KindName(kind)) + " '" + std::string(path) +
+                            "'");
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/assets/detail/BundleCache.h"
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/detail/BundleLoad.h"
+#include "engine/platform/Ascii.h"
+#include "engine/platform/Paths.h"
+
+namespace engine::detail {
+
+BundleCache::BundleCache(Engine& engine)
+    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Input, [this] { RunFrame(); })) {}
+
+BundleCache::~BundleCache() {
+    engine_.RemoveFrameHook(hook_);
+}
+
+BundleCache& BundleCache::Current() {
+    return Engine::Current().Service<BundleCache>();
+}
+
+std::shared_ptr<BundleLoad> BundleCache::Start(std::string key) {
+    auto load = std::make_shared<BundleLoad>(key, Paths::DataPath() / "Android" / key);
+    loads_[std::move(key)] = load;
+    return load;
+}
+
+AssetBundle& BundleCache::Load(std::string_view name) {
+    std::string key = Ascii::ToLower(name);
+    const auto it = loads_.find(key);
+    const std::shared_ptr<BundleLoad> load = it != loads_.end() ? it->second : Start(std::move(key));
+    return Complete(*load);
+}
+
+BundleRequest BundleCache::LoadAsync(std::string_view name) {
+    std::string key = Ascii::ToLower(name);
+    if (const auto it = loads_.find(key); it != loads_.end()) return BundleRequest(it->second);
+    auto load = Start(std::move(key));
+    queue_.push_back(load);
+    return BundleRequest(load);
+}
+
+AssetBundle& BundleCache::Complete(BundleLoad& load) {
+    load.Finish();
+    Settle(load);
+    return load.Bundle();
+}
+
+void BundleCache::Settle(const BundleLoad& load) {
+    if (!load.Failed()) return;
+    const auto it = loads_.find(load.Name());
+    if (it != loads_.end() && it->second.get() == &load) loads_.erase(it);
+}
+
+void BundleCache::RunFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    bool worked = false;
+    while (!queue_.empty()) {
+        const std::shared_ptr<BundleLoad> load = queue_.front();
+        if (load->IsDone()) {
+            Settle(*load);
+            queue_.pop_front();
+            continue;
+        }
+        if (worked && std::chrono::steady_clock::now() - start >= budget_) break;
+        load->Step();
+        worked = true;
+    }
+}
+
+}  // namespace engine::detail

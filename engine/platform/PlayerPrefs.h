@@ -1,0 +1,49 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Engine;
+
+/// The key-value preference store: int, float and text values by key, kept as one JSON file in the
+/// per-user data folder. Read once, when first used; written by `Save` and when the engine ends.
+/// A getter answers its default when the key is absent or holds another kind of value.
+class PlayerPrefs {
+public:
+    static constexpr std::string_view fileName = "PlayerPrefs.json";
+
+    explicit PlayerPrefs(Engine& engine);
+    /// Saves unsaved changes; a failure goes to the log.
+    ~PlayerPrefs();
+    PlayerPrefs(const PlayerPrefs&) = delete;
+    PlayerPrefs& operator=(const PlayerPrefs&) = delete;
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    /// Writes the store through a temporary file and a rename. Throws `Fault` when that fails.
+    static void Save();
+
+private:
+    static PlayerPrefs& Current();
+    void Load();
+    void Set(std::string_view key, nlohmann::ordered_json value);
+    const nlohmann::ordered_json* Find(std::string_view key) const;
+    void Write();
+
+    std::filesystem::path path_;
+    nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+    bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/scene/detail/FieldReader.h"
+
+#include <charconv>
+
+namespace engine::detail {
+
+namespace {
+
+std::string Describe(const Json& json) {
+    return std::string(json.type_name()) + " " + json.dump();
+}
+
+float Channel(std::string_view hex) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+    if (error != std::errc() || end != hex.data() + hex.size())
+        throw Fault("bad colour digits '" + std::string(hex) + "'");
+    return static_cast<float>(value) / 255.0f;
+}
+
+template <std::size_t N>
+std::array<float, N> ReadNumbers(const Json& json) {
+    if (!json.is_array() || json.size() != N) {
+        throw Fault("expected an array of " + std::to_string(N) + " numbers, not " + Describe(json));
+    }
+    std::array<float, N> numbers{};
+    for (std::size_t i = 0; i < N; ++i) numbers[i] = static_cast<float>(ReadNumber(json[i]));
+    return numbers;
+}
+
+}  // namespace
+
+bool ReadBool(const Json& json) {
+    if (!json.is_boolean()) throw Fault("expected true or false, not " + Describe(json));
+    return json.get<bool>();
+}
+
+double ReadNumber(const Json& json) {
+    if (!json.is_number()) throw Fault("expected a number, not " + Describe(json));
+    return json.get<double>();
+}
+
+long long ReadInteger(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<unsigned long long>();
+        if (!std::in_range<long long>(value)) throw Fault("the number " + json.dump() + " is too large");
+        return static_cast<long long>(value);
+    }
+    if (!json.is_number_integer()) throw Fault("expected a whole number, not " + Describe(json));
+    return json.get<long long>();
+}
+
+const std::string& ReadText(const Json& json) {
+    if (!json.is_string()) throw Fault("expected a text, not " + Describe(json));
+    return json.get_ref<const std::string&>();
+}
+
+Color ReadColor(const Json& json) {
+    const std::string_view text = ReadText(json);
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) {
+        throw Fault("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", not \"" + std::string(text) + "\"");
+    }
+    const float alpha = text.size() == 9 ? Channel(text.substr(7, 2)) : 1.0f;
+    return {Channel(text.substr(1, 2)), Channel(text.substr(3, 2)), Channel(text.substr(5, 2)), alpha};
+}
+
+Vector2 ReadVector2(const Json& json) {
+    const auto numbers = ReadNumbers<2>(json);
+    return {numbers[0], numbers[1]};
+}
+
+Vector3 ReadVector3(const Json& json) {
+    const auto numbers = ReadNumbers<3>(json);
+    return {numbers[0], numbers[1], numbers[2]};
+}
+
+void ThrowOutOfRange(long long value) {
+    throw Fault("the number " + std::to_string(value) + " is out of range");
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,77 @@
+#include "engine/ui/BuiltInComponents.h"
+
+#include "engine/object/RectTransform.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine {
+
+namespace {
+
+const std::initializer_list<std::pair<std::string_view, TextAnchor>> anchorNames = {
+    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight},
+};
+
+}  // namespace
+
+void RegisterBuiltInComponents() {
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<RectMask2D>("RectMask2D");
+    ComponentRegistry::Register<Image>("Image")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("sprite", &Image::sprite)
+        .Field("imageType", &Image::type, {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}})
+        .Field("fillMethod", &Image::fillMethod,
+               {{"Horizontal", Image::FillMethod::Horizontal},
+                {"Vertical", Image::FillMethod::Vertical},
+                {"Radial360", Image::FillMethod::Radial360}})
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("preserveAspect", &Image::preserveAspect);
+    ComponentRegistry::Register<Text>("Text")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("text", &Text::text)
+        .Field("font", &Text::font)
+        .Field("fontSize", &Text::fontSize)
+        .Field("alignment", &Text::alignment, anchorNames)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("supportRichText", &Text::supportRichText)
+        .Field("wrap", &Text::wrap);
+    ComponentRegistry::Register<Button>("Button")
+        .Field("interactable", &Button::interactable)
+        .Field("targetGraphic", &Button::targetGraphic)
+        .Field("normalColor", &Button::normalColor)
+        .Field("pressedColor", &Button::pressedColor)
+        .Field("disabledColor", &Button::disabledColor);
+    ComponentRegistry::Register<InputField>("InputField")
+        .Field("text", &InputField::text)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder);
+    ComponentRegistry::Register<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport);
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup")
+        .Field("childAlignment", &LayoutGroup::childAlignment, anchorNames)
+        .Field("spacing", &VerticalLayoutGroup::spacing);
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup")
+        .Field("childAlignment", &LayoutGroup::childAlignment, anchorNames)
+        .Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing);
+}
+
+}  // namespace engine

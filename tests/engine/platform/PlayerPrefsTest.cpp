@@ -1,0 +1,88 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/platform/File.h"
+#include "engine/runtime/Debug.h"
+#include "engine/testing/Harness.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using testing::HasSubstr;
+
+class PlayerPrefsTest : public testing::Test {
+protected:
+    std::filesystem::path PrefsFile() const { return harness.DataDir() / PlayerPrefs::fileName; }
+
+    void WatchWarnings() {
+        engine::Debug::AddLogHook([this](const std::string& message, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Warning) warnings.push_back(message);
+        });
+    }
+
+    std::vector<std::string> warnings;
+    engine::testing::Harness harness;
+};
+
+TEST_F(PlayerPrefsTest, ValuesAreTypedAndAbsentKeysGiveTheDefault) {
+    PlayerPrefs::SetInt("SoundSwitch", 0);
+    PlayerPrefs::SetFloat("Volume", 0.65f);
+    PlayerPrefs::SetString("RealGiftEndTime", "2025/3/3 12:00:00");
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundSwitch", 1), 0);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.65f);
+    EXPECT_EQ(PlayerPrefs::GetString("RealGiftEndTime"), "2025/3/3 12:00:00");
+
+    EXPECT_EQ(PlayerPrefs::GetInt("Missing", 1), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("PhoneIsRedeem"), "");
+    EXPECT_EQ(PlayerPrefs::GetInt("Volume", 7), 7) << "a float is not an int";
+    EXPECT_EQ(PlayerPrefs::GetString("SoundSwitch", "none"), "none");
+
+    EXPECT_TRUE(PlayerPrefs::HasKey("Volume"));
+    PlayerPrefs::DeleteKey("Volume");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Volume"));
+}
+
+TEST_F(PlayerPrefsTest, ValuesSurviveARestartOfTheEngine) {
+    PlayerPrefs::SetInt("RealGiftOpen", 1000);
+    PlayerPrefs::SetFloat("Volume", 0.5f);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetString("Unsaved", "kept when the engine ends");
+    harness.Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("RealGiftOpen"), 1000);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("Unsaved"), "kept when the engine ends");
+}
+
+TEST_F(PlayerPrefsTest, CutTemporaryFileNeverReplacesTheStore) {
+    PlayerPrefs::SetInt("SoundSwitch", 0);
+    PlayerPrefs::Save();
+    // A crash during a save leaves a cut temporary file beside the store.
+    std::filesystem::path temporary = PrefsFile();
+    temporary += ".tmp";
+    engine::File::AppendAllText(temporary, R"({"SoundSwitch": 1, "Real)");
+    harness.Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundSwitch", 1), 0);
+
+    // A save that cannot write its temporary file fails and leaves the store as it was.
+    std::filesystem::remove(temporary);
+    std::filesystem::create_directory(temporary);
+    PlayerPrefs::SetInt("SoundSwitch", 1);
+    EXPECT_THROW(PlayerPrefs::Save(), engine::Fault);
+    EXPECT_THAT(engine::File::ReadAllText(PrefsFile()), HasSubstr(R"("SoundSwitch": 0)"));
+    std::filesystem::remove(temporary);
+}
+
+TEST_F(PlayerPrefsTest, UnreadableStoreIsKeptAsideAndLogged) {
+    engine::File::WriteAllText(PrefsFile(), R"({"SoundSwitch": 0, "RealGift)");
+    harness.Restart();
+    WatchWarnings();
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundSwitch", 1), 1) << "the defaults serve";
+    std::filesystem::path aside = PrefsFile();
+    aside += ".bad";
+    EXPECT_EQ(engine::File::ReadAllText(aside), R"({"SoundSwitch": 0, "RealGift)");
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("PlayerPrefs.json.bad")));
+}
+
+}  // namespace
