@@ -7,7 +7,7 @@
 
 #include "core/BaseManager.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/runtime/OrderedDictionary.h"
+#include "engine/runtime/ContainerTraits.h"
 #include "engine/runtime/TypeName.h"
 
 /// Stores a record field by field in the preference store, under
@@ -32,22 +32,13 @@ public:
 
 private:
     template <class T>
-    struct IsList : std::false_type {};
-    template <class T>
-    struct IsList<std::vector<T>> : std::true_type {};
-    template <class T>
-    struct IsDictionary : std::false_type {};
-    template <class T>
-    struct IsDictionary<engine::OrderedDictionary<std::string, T>> : std::true_type {};
-
-    template <class T>
     static std::string TypeName() {
         if constexpr (std::is_same_v<T, int>) return "Int32";
         else if constexpr (std::is_same_v<T, float>) return "Single";
         else if constexpr (std::is_same_v<T, std::string>) return "String";
         else if constexpr (std::is_same_v<T, bool>) return "Boolean";
-        else if constexpr (IsList<T>::value) return "List`1";
-        else if constexpr (IsDictionary<T>::value) return "Dictionary`2";
+        else if constexpr (engine::IsVector<T>::value) return "List`1";
+        else if constexpr (engine::IsTextDictionary<T>::value) return "Dictionary`2";
         else return engine::ShortTypeName<T>();
     }
 
@@ -80,10 +71,10 @@ private:
             engine::PlayerPrefs::SetString(key, value);
         } else if constexpr (std::is_same_v<V, bool>) {
             engine::PlayerPrefs::SetInt(key, value ? 1 : 0);
-        } else if constexpr (IsList<V>::value) {
+        } else if constexpr (engine::IsVector<V>::value) {
             engine::PlayerPrefs::SetInt(key, static_cast<int>(value.size()));
             for (std::size_t i = 0; i < value.size(); ++i) SaveValue(value[i], key + std::to_string(i));
-        } else if constexpr (IsDictionary<V>::value) {
+        } else if constexpr (engine::IsTextDictionary<V>::value) {
             engine::PlayerPrefs::SetInt(key, static_cast<int>(value.Count()));
             std::size_t i = 0;
             for (const auto& [entryKey, entryValue] : value) {
@@ -106,10 +97,10 @@ private:
             value = engine::PlayerPrefs::GetString(key, "");
         } else if constexpr (std::is_same_v<V, bool>) {
             value = engine::PlayerPrefs::GetInt(key, 0) == 1;
-        } else if constexpr (IsList<V>::value) {
+        } else if constexpr (engine::IsVector<V>::value) {
             value.assign(static_cast<std::size_t>(std::max(0, engine::PlayerPrefs::GetInt(key, 0))), {});
             for (std::size_t i = 0; i < value.size(); ++i) LoadValue(value[i], key + std::to_string(i));
-        } else if constexpr (IsDictionary<V>::value) {
+        } else if constexpr (engine::IsTextDictionary<V>::value) {
             value.Clear();
             const int count = engine::PlayerPrefs::GetInt(key, 0);
             for (int i = 0; i < count; ++i) {
