@@ -70,12 +70,16 @@ TEST(LanguageManagerTest, DeviceLanguageAndRegionChooseTheEntry) {
 TEST(LanguageManagerTest, ArabicLinesAreShapedBeforeTheyAreStored) {
     const Launch launch("ar_EG.UTF-8");
     LanguageManager& language = LanguageManager::GetInstance();
-    for (std::size_t line : {53u, 62u}) {
-        const std::string authored = AuthoredLine("埃及", line);
-        EXPECT_NE(language.textDic.at(static_cast<int>(line)), authored);
-        EXPECT_EQ(language.textDic.at(static_cast<int>(line)), engine::ArabicShaper::Shape(authored));
-    }
-    EXPECT_NE(language.textDic.at(62).find('+'), std::string::npos) << "screens break the lines themselves";
+    const std::string single = AuthoredLine("埃及", 53);
+    EXPECT_NE(language.textDic.at(53), single);
+    EXPECT_EQ(language.textDic.at(53), engine::ArabicShaper::Shape(single));
+
+    const std::string twoLines = AuthoredLine("埃及", 62);
+    const std::size_t plus = twoLines.find('+');
+    ASSERT_NE(plus, std::string::npos);
+    EXPECT_EQ(language.textDic.at(62), engine::ArabicShaper::Shape(twoLines.substr(0, plus)) + "+" +
+                                           engine::ArabicShaper::Shape(twoLines.substr(plus + 1)))
+        << "each screen line is shaped on its own, so the first stays on top; screens break at \"+\" themselves";
 }
 
 TEST(LanguageManagerTest, PanelChangeSwapsMoneyAndTextsButKeepsTagAndCulture) {
