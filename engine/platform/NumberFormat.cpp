@@ -61,7 +61,7 @@ void KeepDigits(Decimal& number, int count) {
     if (roundUp) {
         while (!number.digits.empty() && number.digits.back() == '9') number.digits.pop_back();
         if (number.digits.empty()) {
-            number.digits = "1";
+            number.digits.assign(1, '1');
             ++number.exponent;
         } else {
             ++number.digits.back();
@@ -87,7 +87,10 @@ std::string Positional(const Decimal& number, int decimals) {
 std::string Scientific(const Decimal& number) {
     std::string text = number.negative ? "-" : "";
     text += number.digits.front();
-    if (number.digits.size() > 1) text += "." + number.digits.substr(1);
+    if (number.digits.size() > 1) {
+        text += '.';
+        text.append(number.digits, 1);
+    }
     const int exponent = number.exponent - 1;
     text += exponent < 0 ? "E-" : "E+";
     const std::string magnitude = std::to_string(std::abs(exponent));
