@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/BaseManager.h"
@@ -38,6 +39,32 @@ public:
     engine::WeakRef<engine::RectTransform> goldBtn;
     engine::WeakRef<engine::RectTransform> cashOutBtn;
 
+    /// Opens a screen: a copy of the template of that name in bundle "prefab" under `parent`, by default
+    /// `uiLayer`. Its creation step runs inside this call.
+    engine::GameObject* ShowGameObject(const std::string& templateName, engine::Transform* parent = nullptr);
+    /// The same; then `init` gets the screen's T component, after its creation step and before its
+    /// first frame. A template without a T is a fault.
+    template <class T>
+    void ShowGameObject(const std::string& templateName, const std::function<void(T&)>& init,
+                        engine::Transform* parent = nullptr);
+    /// The same with a template object instead of a name.
+    engine::GameObject* ShowGameObject(const engine::GameObject& templateObject, engine::Transform* parent = nullptr);
     /// Stores a fly target by the button's object name; other names are ignored.
     void SetGameObject(const std::string& objectName, engine::RectTransform* node);
+    /// A dim overlay from the pool "Mask" (or a copy of `mask`), last under `uiLayer`.
+    engine::GameObject* ShowMask();
+    /// Parks the overlay in the pool "Mask", at once or `delay` − 0.01 s later.
+    void HideMask(engine::GameObject* overlay, float delay);
+
+private:
+    engine::Transform* UiLayerOr(engine::Transform* parent) const;
 };
+
+template <class T>
+void GameManager::ShowGameObject(const std::string& templateName, const std::function<void(T&)>& init,
+                                 engine::Transform* parent) {
+    engine::GameObject* screen = ShowGameObject(templateName, parent);
+    T* component = screen->GetComponent<T>();
+    if (!component) throw engine::Fault("screen '" + templateName + "' has no component of the asked type");
+    if (init) init(*component);
+}

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/runtime/OrderedDictionary.h"
+#include "engine/runtime/ContainerTraits.h"
 
 namespace engine::json {
 
@@ -33,25 +33,12 @@ void FromJson(const Json& json, T& value, const Options& options = {});
 
 namespace detail {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsDictionary : std::false_type {};
-template <class T>
-struct IsDictionary<OrderedDictionary<std::string, T>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
 struct Writer {
     Json& json;
     const Options& options;
     template <class T>
     void operator()(const char* name, const T& field) {
-        if constexpr (IsDictionary<T>::value) {
+        if constexpr (IsTextDictionary<T>::value) {
             if (!options.mapDictionaries) return;
         }
         json[name] = ToJson(field, options);
@@ -63,7 +50,7 @@ struct Reader {
     const Options& options;
     template <class T>
     void operator()(const char* name, T& field) {
-        if constexpr (IsDictionary<T>::value) {
+        if constexpr (IsTextDictionary<T>::value) {
             if (!options.mapDictionaries) return;
         }
         const auto it = json.find(name);
@@ -77,13 +64,13 @@ template <class T>
 Json ToJson(const T& value, const Options& options) {
     if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return Json(value);
-    } else if constexpr (detail::IsOptional<T>::value) {
+    } else if constexpr (IsOptional<T>::value) {
         return value ? ToJson(*value, options) : Json(nullptr);
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
         for (const auto& element : value) array.push_back(ToJson(element, options));
         return array;
-    } else if constexpr (detail::IsDictionary<T>::value) {
+    } else if constexpr (IsTextDictionary<T>::value) {
         Json object = Json::object();
         for (const auto& [key, element] : value) object[key] = ToJson(element, options);
         return object;
@@ -102,7 +89,7 @@ void FromJson(const Json& json, T& value, const Options& options) {
     } else if constexpr (std::is_arithmetic_v<T>) {
         if (!json.is_number()) throw Json::type_error::create(302, "a number is expected", &json);
         value = json.get<T>();
-    } else if constexpr (detail::IsOptional<T>::value) {
+    } else if constexpr (IsOptional<T>::value) {
         if (json.is_null()) {
             value.reset();
         } else {
@@ -110,7 +97,7 @@ void FromJson(const Json& json, T& value, const Options& options) {
             FromJson(json, inner, options);
             value = std::move(inner);
         }
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) throw Json::type_error::create(302, "an array is expected", &json);
         value.clear();
         for (const auto& element : json) {
@@ -118,7 +105,7 @@ void FromJson(const Json& json, T& value, const Options& options) {
             FromJson(element, item, options);
             value.push_back(std::move(item));
         }
-    } else if constexpr (detail::IsDictionary<T>::value) {
+    } else if constexpr (IsTextDictionary<T>::value) {
         if (!json.is_object()) throw Json::type_error::create(302, "an object is expected", &json);
         value.Clear();
         for (const auto& [key, element] : json.items()) FromJson(element, value[key], options);

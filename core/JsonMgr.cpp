@@ -1,0 +1,40 @@
+#include "core/JsonMgr.h"
+
+#include "engine/platform/File.h"
+#include "engine/platform/Paths.h"
+#include "engine/runtime/Debug.h"
+
+std::filesystem::path JsonMgr::UserFile(const std::string& fileName) {
+    return engine::Paths::PersistentDataPath() / (fileName + ".json");
+}
+
+std::optional<JsonMgr::Source> JsonMgr::Read(const std::string& fileName) {
+    const std::filesystem::path packaged = engine::Paths::StreamingAssetsPath() / (fileName + ".json");
+    const bool inPackage = engine::File::Exists(packaged);
+    const std::filesystem::path path = inPackage ? packaged : UserFile(fileName);
+    if (!engine::File::Exists(path)) return std::nullopt;
+    try {
+        return Source{engine::File::ReadAllText(path), path, inPackage};
+    } catch (const engine::Fault& error) {
+        const Source unreadable{{}, path, inPackage};
+        SetAside(unreadable, error.what());
+        return std::nullopt;
+    }
+}
+
+void JsonMgr::Write(const std::string& fileName, const std::string& text) {
+    try {
+        engine::File::WriteAllText(UserFile(fileName), text);
+    } catch (const engine::Fault& error) {
+        // The record stays in memory and its next save tries again.
+        engine::Debug::LogError("cannot save " + fileName + ": " + error.what());
+    }
+}
+
+void JsonMgr::SetAside(const Source& source, const std::string& reason) {
+    if (source.inPackage) {
+        engine::Debug::LogWarning("packaged save file " + source.path.string() + " is unusable, defaults used: " + reason);
+        return;
+    }
+    engine::File::KeepAside(source.path, reason);
+}

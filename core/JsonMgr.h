@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/BaseManager.h"
+#include "core/JsonType.h"
+#include "engine/runtime/JsonMapper.h"
+
+/// One JSON file per record: written to the per-user data folder, read from the package's read-only
+/// data folder first, then from the per-user folder. Keeps no cache.
+///
+/// A save goes through a temporary file and a rename, so a crash never leaves a cut file. A file that
+/// cannot be read or does not fit the record is kept aside under a new name (a package file is left
+/// where it is) with a warning, and the record's defaults are used.
+class JsonMgr : public BaseManager<JsonMgr> {
+public:
+    template <class T>
+    void SaveData(const T& data, const std::string& fileName, JsonType type = Mapper);
+    /// The record of that file, or a fresh one (its defaults) when there is none.
+    template <class T>
+    T LoadData(const std::string& fileName, JsonType type = Mapper);
+
+private:
+    static engine::json::Options OptionsOf(JsonType type) { return {type == Mapper}; }
+    static std::filesystem::path UserFile(const std::string& fileName);
+    /// The text to read and where it came from; nothing when neither folder has the file.
+    struct Source {
+        std::string text;
+        std::filesystem::path path;
+        bool inPackage = false;
+    };
+    static std::optional<Source> Read(const std::string& fileName);
+    static void Write(const std::string& fileName, const std::string& text);
+    static void SetAside(const Source& source, const std::string& reason);
+};
+
+template <class T>
+void JsonMgr::SaveData(const T& data, const std::string& fileName, JsonType type) {
+    Write(fileName, engine::json::ToJson(data, OptionsOf(type)).dump());
+}
+
+template <class T>
+T JsonMgr::LoadData(const std::string& fileName, JsonType type) {
+    T record{};
+    const std::optional<Source> source = Read(fileName);
+    if (!source) return record;
+    try {
+        engine::json::FromJson(engine::json::Json::parse(source->text), record, OptionsOf(type));
+    } catch (const engine::json::Json::exception& error) {
+        SetAside(*source, error.what());
+        return T{};
+    }
+    return record;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/object/GameObject.h"
+
+class BasePanel;
+
+/// The life every modal pop-up shares: a dimming mask taken when it is created, the pop-up one place
+/// above it; a 0.5 s overshooting scale-in on its first frame; a 0.3 s scale-out on closing, then the
+/// mask given back and the pop-up destroyed. A pop-up holds one and calls it from its own steps.
+class PopUpLife {
+public:
+    /// From the pop-up's creation step.
+    void TakeMask(BasePanel& popUp);
+    /// From the pop-up's first frame.
+    void ScaleIn();
+    /// Scales out, gives the mask back, runs `afterClose` (when given) and destroys the pop-up. A
+    /// second call while closing does nothing.
+    void Close(std::function<void()> afterClose = {});
+
+private:
+    engine::WeakRef<engine::GameObject> popUp_;
+    engine::WeakRef<engine::GameObject> mask_;
+    bool closing_ = false;
+};
