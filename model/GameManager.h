@@ -55,6 +55,12 @@ public:
     engine::GameObject* ShowMask();
     /// Parks the overlay in the pool "Mask", at once or `delay` − 0.01 s later.
     void HideMask(engine::GameObject* overlay, float delay);
+    /// Credits watched videos and saves them; at 40 videos in the special activity's step 3 it opens the
+    /// activity pop-up (once per run), in step 5 it counts one video after the cash-out request.
+    void AddVideoCount(int videos);
+    /// Developer time shift: every running timer (ladder stages, the special activity, the PayPal unlock
+    /// reference, the phone prize) ends one day earlier.
+    void SubCDTime();
 
 private:
     engine::Transform* UiLayerOr(engine::Transform* parent) const;

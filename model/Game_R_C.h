@@ -1,0 +1,7 @@
+#pragma once
+
+/// The board size; not saved.
+struct Game_R_C {
+    int row = 5;
+    int col = 5;
+};
