@@ -1,0 +1,54 @@
+#include "engine/render/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/FontAsset.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/TtfFont.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Fault.h"
+
+namespace engine {
+
+FontCache::FontCache() {
+    if (TTF_Init() != 0) throw Fault(std::string("SDL_ttf does not start: ") + TTF_GetError());
+}
+
+FontCache::~FontCache() {
+    fonts_.clear();
+    TTF_Quit();
+}
+
+std::unique_ptr<TtfFont> FontCache::Make(std::string_view name) {
+    std::vector<std::string> families{"sans-serif"};
+    if (!name.empty()) {
+        try {
+            families = Resources::Load<FontAsset>(name).Families();
+        } catch (const Fault& fault) {
+            Debug::LogException(fault, "FontCache");
+            return nullptr;
+        }
+    }
+    std::vector<detail::FontFace> faces = lookup_.Resolve(families);
+    if (faces.empty()) {
+        Debug::LogError("no installed font matches the font '" + std::string(name) + "'");
+        return nullptr;
+    }
+    return std::make_unique<TtfFont>(std::move(faces));
+}
+
+Font* FontCache::Find(std::string_view name) {
+    auto found = fonts_.find(name);
+    if (found == fonts_.end()) found = fonts_.emplace(std::string(name), Make(name)).first;
+    return found->second.get();
+}
+
+GlyphAtlas* FontCache::AtlasOf(Font& font, int size) {
+    auto* ours = dynamic_cast<TtfFont*>(&font);
+    return ours ? &ours->Atlas(size) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/detail/FontLookup.h"
+#include "engine/ui/FontProvider.h"
+
+namespace engine {
+
+class Font;
+class GlyphAtlas;
+class TtfFont;
+
+/// The fonts of the built-in resources folder ("Font/FZZDHJW" and the like, see `FontAsset`) over the
+/// installed faces that fontconfig resolves their families to, each falling back per glyph; the empty name
+/// is the system's sans-serif. Fonts are made on first use and kept.
+class FontCache : public FontProvider {
+public:
+    /// Throws `Fault` when SDL_ttf or fontconfig cannot start.
+    FontCache();
+    ~FontCache() override;
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    Font* Find(std::string_view name) override;
+    /// The atlas holding the glyphs of `font` at that size; nothing for a font this cache did not make.
+    GlyphAtlas* AtlasOf(Font& font, int size);
+
+private:
+    std::unique_ptr<TtfFont> Make(std::string_view name);
+
+    detail::FontLookup lookup_;
+    // A name that resolves to nothing is kept as null, so it is looked up once.
+    std::map<std::string, std::unique_ptr<TtfFont>, std::less<>> fonts_;
+};
+
+}  // namespace engine

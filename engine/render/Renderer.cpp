@@ -1,0 +1,253 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/assets/Sprite.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
+#include "engine/platform/Utf8.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Guard.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+/// Seconds of one blink of the caret: shown for the first half, hidden for the second.
+constexpr double blinkPeriod = 1.0;
+
+std::uint8_t Tinted(std::uint8_t channel, float tint) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(static_cast<float>(channel) * tint, 0.0f, 255.0f)));
+}
+
+/// Where a local point lands in SDL's frame: world units are pixels from the lower-left corner.
+SDL_FPoint ToFrame(const Matrix4& toWorld, Vector3 local, int frameHeight) {
+    const Vector4 world = toWorld * Vector4(local, 1.0f);
+    return {world.x, static_cast<float>(frameHeight) - world.y};
+}
+
+}  // namespace
+
+void Renderer::TextureRelease::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+Renderer::Renderer(SDL_Renderer& target, FontCache& fonts) : target_(target), fonts_(fonts) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    SDL_GetRendererOutputSize(&target_, &width_, &height_);
+    SDL_RenderSetClipRect(&target_, nullptr);
+    SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
+    SDL_RenderClear(&target_);
+    SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+
+    GameObject* selected = EventSystem::Current().CurrentSelected();
+    focused_ = selected ? selected->GetComponent<InputField>() : nullptr;
+    if (focused_ && !focused_->IsFocused()) focused_ = nullptr;
+    if (focused_ != blinking_.Get()) {
+        blinking_ = focused_;
+        blinkSince_ = Time::UnscaledSinceStart();
+    }
+
+    for (GameObject* root : GameObject::SceneRoots()) {
+        const auto* canvas = root->GetComponent<Canvas>();
+        if (canvas && canvas->IsActiveAndEnabled()) DrawTree(*root, Matrix4(1.0f), std::nullopt);
+    }
+    SDL_RenderSetClipRect(&target_, nullptr);
+}
+
+void Renderer::DrawTree(GameObject& object, const Matrix4& parentToWorld, Clip clip) {
+    if (!object.ActiveSelf()) return;
+    const Matrix4 toWorld = parentToWorld * object.GetTransform()->LocalMatrix();
+    const auto* mask = object.GetComponent<RectMask2D>();
+    if (mask && mask->IsActiveAndEnabled()) {
+        if (const std::optional<SDL_Rect> bounds = FrameBounds(object, toWorld)) {
+            SDL_Rect inside = *bounds;
+            if (clip && !SDL_IntersectRect(&*clip, &*bounds, &inside)) return;
+            if (inside.w <= 0 || inside.h <= 0) return;
+            clip = inside;
+        }
+    }
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+        RunGuarded(object.name, "draw", [&] { DrawGraphic(*graphic, toWorld, clip); });
+    }
+    for (const auto& child : object.Children()) DrawTree(*child, toWorld, clip);
+}
+
+std::optional<SDL_Rect> Renderer::FrameBounds(const GameObject& object, const Matrix4& toWorld) const {
+    const RectTransform* rect = object.GetRectTransform();
+    if (!rect) return std::nullopt;
+    const Rect local = rect->GetRect();
+    constexpr float far = std::numeric_limits<float>::max();
+    float left = far;
+    float right = -far;
+    float top = far;
+    float bottom = -far;
+    const Vector2 corners[] = {
+        local.Min(), local.Max(), {local.x, local.y + local.height}, {local.x + local.width, local.y}};
+    for (const Vector2 corner : corners) {
+        const SDL_FPoint point = ToFrame(toWorld, Vector3(corner, 0.0f), height_);
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::min(top, point.y);
+        bottom = std::max(bottom, point.y);
+    }
+    const auto x = static_cast<int>(std::lround(left));
+    const auto y = static_cast<int>(std::lround(top));
+    return SDL_Rect{x, y, static_cast<int>(std::lround(right)) - x, static_cast<int>(std::lround(bottom)) - y};
+}
+
+void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip& clip) {
+    if (auto* text = dynamic_cast<Text*>(&graphic)) {
+        GlyphAtlas* atlas = nullptr;
+        const Mesh* glyphs = LayOut(*text, atlas);
+        if (!glyphs) return;
+        Submit(*glyphs, toWorld, text->Tint(), TextureOf(*atlas), clip);
+        if (focused_ && focused_->textComponent == text) DrawCaret(*focused_, *text, *glyphs, toWorld, clip);
+        return;
+    }
+    const auto* image = dynamic_cast<Image*>(&graphic);
+    SDL_Texture* texture = image && image->sprite ? TextureOf(*image->sprite) : nullptr;
+    Submit(graphic.GetMesh(), toWorld, graphic.Tint(), texture, clip);
+}
+
+const Mesh* Renderer::LayOut(Text& text, GlyphAtlas*& atlas) {
+    atlas = fonts_.AtlasOf(Fonts::Current().Get(text.font), text.fontSize);
+    if (!atlas) return nullptr;
+    const int width = atlas->Width();
+    const int height = atlas->Height();
+    const Mesh* glyphs = &text.GetMesh();
+    // New glyphs grew the atlas under the layout: glyphs placed before the growth have stale coordinates.
+    if (atlas->Width() != width || atlas->Height() != height) glyphs = &text.GetMesh();
+    return glyphs;
+}
+
+void Renderer::DrawCaret(const InputField& field, Text& text, const Mesh& glyphs, const Matrix4& toWorld,
+                         const Clip& clip) {
+    if (std::fmod(Time::UnscaledSinceStart() - blinkSince_, blinkPeriod) >= blinkPeriod / 2) return;
+    Font& font = Fonts::Current().Get(text.font);
+    const Rect area = text.GetGameObject()->GetRectTransform()->GetRect();
+    const std::u32string characters = Utf8::Decode(text.text);
+    const std::size_t quads = glyphs.vertices.size() / 4;
+    const std::size_t caret = std::min({field.CaretPosition(), characters.size(), quads});
+    // The pen before a glyph is its quad's left edge less the glyph's own offset.
+    const auto penBefore = [&](std::size_t glyph) {
+        return glyphs.vertices[4 * glyph].position.x - font.GetGlyph(characters[glyph], text.fontSize).offset.x;
+    };
+    float x = area.x + area.width * HorizontalFraction(text.alignment);
+    if (caret > 0) {
+        x = penBefore(caret - 1) + font.GetGlyph(characters[caret - 1], text.fontSize).advance;
+    } else if (quads > 0) {
+        x = penBefore(0);
+    }
+    const float lineHeight = font.LineHeight(text.fontSize);
+    const float top = area.y + area.height - (area.height - lineHeight) * VerticalFraction(text.alignment);
+    const float width = std::max(2.0f, static_cast<float>(text.fontSize) / 12.0f);
+    const Color32 tone = Color32::From(text.color);
+    caret_.Clear();
+    caret_.AddQuad({{x, top, 0.0f}, tone, {}}, {{x + width, top, 0.0f}, tone, {}},
+                   {{x + width, top - lineHeight, 0.0f}, tone, {}}, {{x, top - lineHeight, 0.0f}, tone, {}});
+    Submit(caret_, toWorld, text.Tint(), nullptr, clip);
+}
+
+SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
+    SpriteTexture& cached = sprites_[&sprite];
+    // Another sprite made where a freed one was has other pixels.
+    if (cached.texture && cached.pixels == sprite.Surface().pixels) return cached.texture.get();
+    cached.pixels = sprite.Surface().pixels;
+    cached.texture.reset(SDL_CreateTextureFromSurface(&target_, const_cast<SDL_Surface*>(&sprite.Surface())));
+    if (!cached.texture) {
+        Debug::LogError("cannot make a texture of sprite '" + sprite.Name() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
+    return cached.texture.get();
+}
+
+SDL_Texture* Renderer::TextureOf(GlyphAtlas& atlas) {
+    AtlasTexture& cached = atlases_[&atlas];
+    const std::optional<SDL_Rect> changed = atlas.TakeChanges();
+    if (!cached.texture || cached.width != atlas.Width() || cached.height != atlas.Height()) {
+        cached.width = atlas.Width();
+        cached.height = atlas.Height();
+        cached.texture.reset(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                               cached.width, cached.height));
+        if (!cached.texture) {
+            Debug::LogError(std::string("cannot make a glyph texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
+        SDL_UpdateTexture(cached.texture.get(), nullptr, atlas.Surface().pixels, atlas.Surface().pitch);
+    } else if (changed) {
+        const SDL_Surface& pixels = atlas.Surface();
+        const auto* first = static_cast<const Uint8*>(pixels.pixels) + changed->y * pixels.pitch + changed->x * 4;
+        SDL_UpdateTexture(cached.texture.get(), &*changed, first, pixels.pitch);
+    }
+    return cached.texture.get();
+}
+
+void Renderer::Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tint, SDL_Texture* texture,
+                      const Clip& clip) {
+    if (mesh.indices.empty()) return;
+    vertices_.clear();
+    for (const UIVertex& vertex : mesh.vertices) {
+        const SDL_Color color{Tinted(vertex.color.r, tint.r), Tinted(vertex.color.g, tint.g),
+                              Tinted(vertex.color.b, tint.b), Tinted(vertex.color.a, tint.a)};
+        vertices_.push_back({ToFrame(toWorld, vertex.position, height_), color, {vertex.uv.x, vertex.uv.y}});
+    }
+    indices_.assign(mesh.indices.begin(), mesh.indices.end());
+    SDL_RenderSetClipRect(&target_, clip ? &*clip : nullptr);
+    if (SDL_RenderGeometry(&target_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size())) != 0) {
+        Debug::LogError(std::string("cannot draw a mesh: ") + SDL_GetError());
+    }
+}
+
+Color32 Renderer::ReadPixel(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&target_, &width, &height);
+    const SDL_Rect pixel{x, height - 1 - y, 1, 1};
+    std::uint8_t rgba[4] = {0, 0, 0, 0};
+    if (SDL_RenderReadPixels(&target_, &pixel, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0) {
+        Debug::LogError(std::string("cannot read the frame: ") + SDL_GetError());
+    }
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&target_, &width, &height);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    const bool saved =
+        frame && SDL_RenderReadPixels(&target_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0 &&
+        IMG_SavePNG(frame, file.c_str()) == 0;
+    if (!saved) Debug::LogError("cannot write the screenshot '" + file.string() + "': " + SDL_GetError());
+    SDL_FreeSurface(frame);
+    return saved;
+}
+
+}  // namespace engine

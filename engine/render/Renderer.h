@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL_render.h>
+
+#include "engine/object/Math.h"
+#include "engine/object/Object.h"
+#include "engine/ui/Mesh.h"
+
+namespace engine {
+
+class FontCache;
+class GameObject;
+class GlyphAtlas;
+class Graphic;
+class InputField;
+class Sprite;
+class Text;
+
+/// Draws the interface of the loaded scenes into an SDL renderer: every root with a running `Canvas`, in
+/// root order, each tree in sibling order (later on top). Each graphic's mesh goes through its whole
+/// transform chain with its vertex colours times its tint; images show their sprite, texts their glyphs
+/// from the font's atlas, `RectMask2D` clips everything under it to its rectangle, and the focused input
+/// field shows a blinking caret.
+class Renderer {
+public:
+    /// Observes both; they must outlive the renderer.
+    Renderer(SDL_Renderer& target, FontCache& fonts);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Clears the frame to black and draws it (not yet presented).
+    void Draw();
+    /// The drawn pixel at (x, y) in screen pixels from the lower-left corner; read before presenting.
+    Color32 ReadPixel(int x, int y) const;
+    /// Writes the drawn frame as a PNG; false (and logged) when that fails.
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+
+private:
+    struct TextureRelease {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, TextureRelease>;
+    struct SpriteTexture {
+        const void* pixels;
+        TexturePtr texture;
+    };
+    struct AtlasTexture {
+        int width = 0;
+        int height = 0;
+        TexturePtr texture;
+    };
+    /// Nothing: the whole frame.
+    using Clip = std::optional<SDL_Rect>;
+
+    void DrawTree(GameObject& object, const Matrix4& parentToWorld, Clip clip);
+    void DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip& clip);
+    /// The text's glyph mesh laid out against the atlas as it is after the layout; null when the font has no
+    /// atlas (the fixed font draws nothing).
+    const Mesh* LayOut(Text& text, GlyphAtlas*& atlas);
+    void DrawCaret(const InputField& field, Text& text, const Mesh& glyphs, const Matrix4& toWorld, const Clip& clip);
+    /// The upright bounds of the object's rectangle in the frame; nothing off an interface object.
+    std::optional<SDL_Rect> FrameBounds(const GameObject& object, const Matrix4& toWorld) const;
+    SDL_Texture* TextureOf(const Sprite& sprite);
+    SDL_Texture* TextureOf(GlyphAtlas& atlas);
+    void Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tint, SDL_Texture* texture, const Clip& clip);
+
+    SDL_Renderer& target_;
+    FontCache& fonts_;
+    int width_ = 0;
+    int height_ = 0;
+    std::unordered_map<const Sprite*, SpriteTexture> sprites_;
+    std::unordered_map<const GlyphAtlas*, AtlasTexture> atlases_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    Mesh caret_;
+    InputField* focused_ = nullptr;
+    /// The field whose caret blinks and since when, in unscaled seconds.
+    WeakRef<InputField> blinking_;
+    double blinkSince_ = 0.0;
+};
+
+}  // namespace engine

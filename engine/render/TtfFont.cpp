@@ -1,0 +1,139 @@
+#include "engine/render/TtfFont.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "engine/runtime/Debug.h"
+
+namespace engine {
+
+namespace {
+
+/// The smallest rectangle holding every pixel with some coverage; nothing for a blank picture (a space).
+std::optional<SDL_Rect> InkedArea(SDL_Surface& picture) {
+    int left = picture.w;
+    int right = -1;
+    int top = picture.h;
+    int bottom = -1;
+    SDL_LockSurface(&picture);
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+        for (int x = 0; x < picture.w; ++x) {
+            if ((row[x] & picture.format->Amask) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    SDL_UnlockSurface(&picture);
+    if (right < 0) return std::nullopt;
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+TtfFont::TtfFont(std::vector<detail::FontFace> faces) : faces_(std::move(faces)) {
+    assert(!faces_.empty());
+}
+
+TtfFont::~TtfFont() {
+    for (const auto& entry : sizes_) {
+        for (const FaceAtSize& face : entry.second->faces) {
+            if (face.font) TTF_CloseFont(face.font);
+        }
+    }
+}
+
+TtfFont::Sized& TtfFont::At(int size) {
+    const int points = std::max(size, 1);
+    std::unique_ptr<Sized>& sized = sizes_[points];
+    if (!sized) {
+        sized = std::make_unique<Sized>();
+        sized->points = points;
+        sized->faces.resize(faces_.size());
+    }
+    return *sized;
+}
+
+TTF_Font* TtfFont::Open(Sized& sized, std::size_t face) {
+    FaceAtSize& slot = sized.faces[face];
+    if (!slot.tried) {
+        slot.tried = true;
+        slot.font = TTF_OpenFontIndex(faces_[face].File().c_str(), sized.points, faces_[face].Index());
+        if (!slot.font) Debug::LogWarning("cannot open font '" + faces_[face].File() + "': " + TTF_GetError());
+    }
+    return slot.font;
+}
+
+TTF_Font* TtfFont::Primary(Sized& sized) {
+    for (std::size_t face = 0; face < faces_.size(); ++face) {
+        if (TTF_Font* font = Open(sized, face)) return font;
+    }
+    return nullptr;
+}
+
+TTF_Font* TtfFont::FaceFor(Sized& sized, char32_t codePoint) {
+    for (std::size_t face = 0; face < faces_.size(); ++face) {
+        if (!faces_[face].Has(codePoint)) continue;
+        if (TTF_Font* font = Open(sized, face)) return font;
+    }
+    return Primary(sized);
+}
+
+TtfFont::CachedGlyph TtfFont::Rasterise(Sized& sized, char32_t codePoint) {
+    CachedGlyph cached{{}, {0, 0, 0, 0}};
+    TTF_Font* face = FaceFor(sized, codePoint);
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    if (!face || TTF_GlyphMetrics32(face, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return cached;
+    cached.glyph.advance = static_cast<float>(advance);
+    SDL_Surface* picture = TTF_RenderGlyph32_Blended(face, codePoint, SDL_Color{255, 255, 255, 255});
+    if (!picture) return cached;
+    if (const std::optional<SDL_Rect> inked = InkedArea(*picture)) {
+        if (const std::optional<SDL_Rect> cell = sized.atlas.Add(*picture, *inked)) {
+            cached.cell = *cell;
+            // SDL_ttf draws the pen at the left edge, or right of it by a glyph's overhang to the left, and the
+            // ascent line on the top row.
+            cached.glyph.offset = {static_cast<float>(std::min(minX, 0) + inked->x),
+                                   static_cast<float>(TTF_FontAscent(face) - inked->y)};
+            cached.glyph.size = {static_cast<float>(inked->w), static_cast<float>(inked->h)};
+        } else {
+            Debug::LogWarning("the glyph atlas of size " + std::to_string(sized.points) + " is full");
+        }
+    }
+    SDL_FreeSurface(picture);
+    return cached;
+}
+
+Glyph TtfFont::GetGlyph(char32_t codePoint, int size) {
+    Sized& sized = At(size);
+    auto found = sized.glyphs.find(codePoint);
+    if (found == sized.glyphs.end()) found = sized.glyphs.emplace(codePoint, Rasterise(sized, codePoint)).first;
+    Glyph glyph = found->second.glyph;
+    const SDL_Rect& cell = found->second.cell;
+    const auto width = static_cast<float>(sized.atlas.Width());
+    const auto height = static_cast<float>(sized.atlas.Height());
+    glyph.uvTopLeft = {static_cast<float>(cell.x) / width, static_cast<float>(cell.y) / height};
+    glyph.uvBottomRight = {static_cast<float>(cell.x + cell.w) / width, static_cast<float>(cell.y + cell.h) / height};
+    return glyph;
+}
+
+float TtfFont::LineHeight(int size) {
+    Sized& sized = At(size);
+    TTF_Font* font = Primary(sized);
+    return static_cast<float>(font ? TTF_FontLineSkip(font) : sized.points);
+}
+
+float TtfFont::Ascent(int size) {
+    Sized& sized = At(size);
+    TTF_Font* font = Primary(sized);
+    return static_cast<float>(font ? TTF_FontAscent(font) : sized.points);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+#include <string>
+
+namespace engine::detail {
+
+/// One installed face: its file, its index inside a collection, and the characters it has.
+class FontFace {
+public:
+    /// Takes a reference on `characters`.
+    FontFace(std::string file, int index, FcCharSet* characters);
+
+    const std::string& File() const { return file_; }
+    int Index() const { return index_; }
+    bool Has(char32_t codePoint) const;
+
+private:
+    struct CharSetRelease {
+        void operator()(FcCharSet* characters) const;
+    };
+
+    std::string file_;
+    int index_;
+    std::unique_ptr<FcCharSet, CharSetRelease> characters_;
+};
+
+}  // namespace engine::detail

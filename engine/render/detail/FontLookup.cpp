@@ -1,0 +1,66 @@
+#include "engine/render/detail/FontLookup.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/runtime/Fault.h"
+
+namespace engine::detail {
+
+namespace {
+
+struct PatternRelease {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
+
+struct FontSetRelease {
+    void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
+};
+
+void AddFace(std::vector<FontFace>& faces, FcPattern* font) {
+    FcChar8* file = nullptr;
+    int index = 0;
+    FcCharSet* characters = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    FcPatternGetCharSet(font, FC_CHARSET, 0, &characters);
+    const std::string path(reinterpret_cast<const char*>(file));
+    const bool known = std::any_of(faces.begin(), faces.end(),
+                                   [&](const FontFace& face) { return face.File() == path && face.Index() == index; });
+    if (!known) faces.emplace_back(path, index, characters);
+}
+
+}  // namespace
+
+FontLookup::FontLookup() : config_(FcInitLoadConfigAndFonts()) {
+    if (!config_) throw Fault("fontconfig cannot load its configuration");
+}
+
+FontLookup::~FontLookup() {
+    FcConfigDestroy(config_);
+}
+
+std::vector<FontFace> FontLookup::Resolve(const std::vector<std::string>& patterns) {
+    std::vector<FontFace> faces;
+    Pattern first;
+    for (const std::string& text : patterns) {
+        Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str())));
+        if (!pattern) continue;
+        FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
+        FcDefaultSubstitute(pattern.get());
+        FcResult result = FcResultNoMatch;
+        if (Pattern match{FcFontMatch(config_, pattern.get(), &result)}) AddFace(faces, match.get());
+        if (!first) first = std::move(pattern);
+    }
+    if (!first) return faces;
+    FcResult result = FcResultNoMatch;
+    const std::unique_ptr<FcFontSet, FontSetRelease> fallbacks(
+        FcFontSort(config_, first.get(), FcTrue, nullptr, &result));
+    if (fallbacks) {
+        for (int i = 0; i < fallbacks->nfont; ++i) AddFace(faces, fallbacks->fonts[i]);
+    }
+    return faces;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,248 @@
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/Sprite.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
+#include "engine/platform/Utf8.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/render/WindowFixture.h"
+#include "tests/support/AssetFolder.h"
+#include "tests/support/UiScene.h"
+
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::Vector2;
+using quintile::test::AssetFolder;
+using quintile::test::MakeBox;
+using quintile::test::Near;
+
+namespace {
+
+constexpr Color32 black{0, 0, 0, 255};
+constexpr Color32 grey{64, 64, 64, 255};
+
+class RendererTest : public quintile::test::WindowFixture {
+protected:
+    Image* Box(const char* name, GameObject* parent, Vector2 at, Vector2 size, Color color) {
+        auto* image = MakeBox(name, parent, at, size)->AddComponent<Image>();
+        image->color = color;
+        return image;
+    }
+    Text* Label(GameObject* parent, Vector2 at, Vector2 size, std::string font, std::string content, int fontSize) {
+        auto* label = MakeBox("Label", parent, at, size)->AddComponent<Text>();
+        label->font = std::move(font);
+        label->text = std::move(content);
+        label->fontSize = fontSize;
+        label->wrap = false;
+        return label;
+    }
+
+    /// The frame pixel under a point of the graphic's mesh, given in its local units.
+    Color32 AtLocal(const engine::Graphic& graphic, engine::Vector3 local) {
+        const engine::Vector3 world = graphic.GetTransform()->TransformPoint(local);
+        return window.GetRenderer().ReadPixel(static_cast<int>(world.x), static_cast<int>(world.y));
+    }
+
+    /// Pixels not of the background colour over the world bounds of a text's glyph quads.
+    int InkOf(Text& text, Color32 background) {
+        const engine::Mesh& mesh = text.GetMesh();
+        float left = 1e9f;
+        float right = -1e9f;
+        float bottom = 1e9f;
+        float top = -1e9f;
+        for (const engine::UIVertex& vertex : mesh.vertices) {
+            const engine::Vector3 world = text.GetTransform()->TransformPoint(vertex.position);
+            left = std::min(left, world.x);
+            right = std::max(right, world.x);
+            bottom = std::min(bottom, world.y);
+            top = std::max(top, world.y);
+        }
+        return InkIn(left, right, bottom, top, background);
+    }
+
+    int InkIn(float left, float right, float bottom, float top, Color32 background) {
+        int ink = 0;
+        for (int y = static_cast<int>(bottom); y <= static_cast<int>(top); ++y) {
+            for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
+                if (!Near(window.GetRenderer().ReadPixel(x, y), background, 8)) ++ink;
+            }
+        }
+        return ink;
+    }
+};
+
+TEST_F(RendererTest, EachElementDrawsItsColoursInsideItsShapeAndNothingOutside) {
+    AssetFolder folder;
+    const auto picture = folder.Root() / "picture.png";
+    AssetFolder::WritePng(picture, 8, 8);  // (200, 100, 50) everywhere
+    const auto sprite = engine::Sprite::FromFile(picture, "picture");
+
+    GameObject* canvas = quintile::test::MakeCanvas();
+    Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+    Box("Solid", canvas, {100, 100}, {200, 200}, {1, 0, 0, 1});
+    Image* half = Box("Half", canvas, {400, 100}, {200, 200}, {0, 1, 0, 1});
+    half->type = Image::Type::Filled;
+    half->fillMethod = Image::FillMethod::Horizontal;
+    half->fillAmount = 0.5f;
+    Image* pictured = Box("Sprite", canvas, {700, 100}, {200, 200}, {1, 0.5f, 1, 1});
+    pictured->sprite = sprite.get();
+    Box("Tinted", canvas, {700, 500}, {200, 200}, Color::White())->SetTint({0.5f, 0.5f, 0.5f, 1});
+    GameObject* list = MakeBox("List", canvas, {100, 500}, {200, 200});
+    list->AddComponent<engine::RectMask2D>();
+    Box("Row", list, {-100, -100}, {400, 400}, {0, 0, 1, 1});
+    Image* turned = Box("Turned", canvas, {0, 0}, {200, 40}, {1, 1, 0, 1});
+    turned->GetGameObject()->GetRectTransform()->pivot = {0.5f, 0.5f};
+    turned->GetGameObject()->GetRectTransform()->anchoredPosition = {500, 600};
+    turned->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+    harness.Step();
+
+    const struct {
+        const char* label;
+        Vector2 at;
+        Color32 expected;
+    } probes[] = {
+        {"solid image", {200, 200}, {255, 0, 0, 255}},
+        {"just outside the solid image", {320, 200}, grey},
+        {"the filled half", {450, 200}, {0, 255, 0, 255}},
+        {"the unfilled half", {560, 200}, grey},
+        {"a sprite times its colour", {800, 200}, {200, 50, 50, 255}},
+        {"white times the tint", {800, 600}, {128, 128, 128, 255}},
+        {"a row inside its mask", {200, 600}, {0, 0, 255, 255}},
+        {"a row left of its mask", {50, 600}, grey},
+        {"a row above its mask", {200, 750}, grey},
+        {"a turned box where it reaches", {500, 680}, {255, 255, 0, 255}},
+        {"where the turned box lay upright", {420, 600}, grey},
+    };
+    for (const auto& [label, at, expected] : probes) EXPECT_TRUE(Near(At(at), expected)) << label;
+}
+
+TEST_F(RendererTest, ATextDrawsEachGlyphInTheColourOfItsTag) {
+    GameObject* canvas = quintile::test::MakeCanvas();
+    Text* label = Label(canvas, {100, 900}, {800, 300}, "Font/MSYHTTF", "I<color=#00FF00>I</color>I", 200);
+    label->color = {1, 1, 1, 1};
+    harness.Step();
+
+    const engine::Mesh& mesh = label->GetMesh();
+    ASSERT_EQ(mesh.vertices.size(), 12u);
+    const Color32 expected[] = {{255, 255, 255, 255}, {0, 255, 0, 255}, {255, 255, 255, 255}};
+    for (std::size_t glyph = 0; glyph < 3; ++glyph) {
+        const engine::Vector3 centre =
+            (mesh.vertices[4 * glyph].position + mesh.vertices[4 * glyph + 2].position) / 2.0f;
+        EXPECT_TRUE(Near(AtLocal(*label, centre), expected[glyph])) << "glyph " << glyph;
+    }
+    EXPECT_TRUE(Near(At({95, 1050}), black)) << "left of the text";
+}
+
+TEST_F(RendererTest, CharactersTheFirstFaceLacksDrawFromAFaceThatHasThem) {
+    const struct {
+        const char* label;
+        const char* font;
+        const char* text;
+    } cases[] = {
+        {"Thai", "Font/MSYHTTF", "ก"},
+        {"Arabic presentation form", "Font/FZZDHJW", "ﺎ"},
+        {"Vietnamese", "Font/MSYHTTF", "ệ"},
+        {"Japanese after a Latin-only first face", "", "あ"},
+    };
+    GameObject* canvas = quintile::test::MakeCanvas();
+    float y = 50;
+    for (const auto& [label, font, text] : cases) {
+        Text* shown = Label(canvas, {100, y}, {300, 300}, font, text, 160);
+        // No installed face has U+0378: it gets the missing-glyph box.
+        Text* missing = Label(canvas, {600, y}, {300, 300}, font, "\u0378", 160);
+        y += 400;
+        harness.Step();
+        const int ink = InkOf(*shown, black);
+        EXPECT_GT(ink, 20) << label;
+        EXPECT_NE(ink, InkOf(*missing, black)) << label << " is drawn, not the missing-glyph box";
+    }
+}
+
+TEST_F(RendererTest, GlyphsPlacedBeforeTheAtlasGrewStillDrawThemselves) {
+    // Scaled to cancel the canvas: a unit is a pixel, so equal glyphs land on equal pixels.
+    GameObject* holder = MakeBox("Holder", quintile::test::MakeCanvas(), {0, 0}, {540, 960});
+    holder->GetTransform()->SetLocalScale({2, 2, 1});
+    std::u32string text = U"永";
+    // Sixty glyphs of this size overflow the first atlas twice.
+    for (char32_t c = U'一'; c < U'一' + 60; ++c) text += c;
+    text += U"永";
+    Text* label = Label(holder, {10, 10}, {520, 900}, "Font/MSYHTTF", engine::Utf8::Encode(text), 60);
+    label->wrap = true;
+    harness.Step();
+
+    const engine::Mesh& mesh = label->GetMesh();
+    const auto cornerOf = [&](std::size_t quad) {
+        const engine::Vector3 world = label->GetTransform()->TransformPoint(mesh.vertices[4 * quad + 3].position);
+        return std::pair{static_cast<int>(world.x), static_cast<int>(world.y)};
+    };
+    const auto [firstX, firstY] = cornerOf(0);
+    const auto [lastX, lastY] = cornerOf(mesh.vertices.size() / 4 - 1);
+    const auto size = mesh.vertices[1].position - mesh.vertices[3].position;
+    int ink = 0;
+    for (int dy = 0; dy < static_cast<int>(size.y); ++dy) {
+        for (int dx = 0; dx < static_cast<int>(size.x); ++dx) {
+            const Color32 first = window.GetRenderer().ReadPixel(firstX + dx, firstY + dy);
+            ASSERT_TRUE(Near(first, window.GetRenderer().ReadPixel(lastX + dx, lastY + dy), 0)) << dx << ", " << dy;
+            if (!Near(first, black, 8)) ++ink;
+        }
+    }
+    EXPECT_GT(ink, 100);
+}
+
+TEST_F(RendererTest, TheFocusedFieldShowsABlinkingCaretAtItsCaret) {
+    GameObject* canvas = quintile::test::MakeCanvas();
+    GameObject* fieldObject = MakeBox("Field", canvas, {100, 1200}, {600, 100});
+    fieldObject->AddComponent<Image>()->color = Color::Black();
+    auto* field = fieldObject->AddComponent<engine::InputField>();
+    Text* shown = Label(fieldObject, {0, 0}, {600, 100}, "Font/MSYHTTF", "", 60);
+    shown->alignment = engine::TextAnchor::MiddleLeft;
+    field->textComponent = shown;
+    field->text = "mm";
+    harness.Step();
+
+    // The lit columns of the field, in pixels.
+    const auto litColumns = [&]() -> std::optional<std::pair<int, int>> {
+        std::optional<std::pair<int, int>> columns;
+        for (int x = 50; x < 350; ++x) {
+            for (int y = 600; y < 650; ++y) {
+                if (Near(window.GetRenderer().ReadPixel(x, y), black, 8)) continue;
+                columns = columns ? std::pair{columns->first, x} : std::pair{x, x};
+                break;
+            }
+        }
+        return columns;
+    };
+    const auto text = litColumns();
+    ASSERT_TRUE(text) << "the text shows";
+
+    harness.Click("Field");
+    const auto atEnd = litColumns();
+    ASSERT_TRUE(atEnd);
+    EXPECT_GT(atEnd->second, text->second) << "the caret stands after the text";
+    EXPECT_EQ(atEnd->first, text->first);
+
+    harness.PressKey(engine::Key::Home);
+    harness.Step();
+    const auto atStart = litColumns();
+    ASSERT_TRUE(atStart);
+    EXPECT_LE(atStart->first, text->first) << "the caret stands before the text";
+    EXPECT_EQ(atStart->second, text->second);
+
+    harness.Advance(0.55f);
+    EXPECT_EQ(litColumns(), text) << "half a second later the caret is off";
+}
+
+}  // namespace
