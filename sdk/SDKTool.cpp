@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
@@ -65,6 +66,7 @@ void SDKTool::BannerAdListener::onBannerClose(std::string_view /*payload*/) {
 
 void SDKTool::InterstitialAdListener::onInterstitialAdShow(std::string_view /*payload*/) {
     engine::Debug::Log("InterstitialAdShow");
+    AudioManager::GetInstance().PauseMusic();
 }
 
 void SDKTool::InterstitialAdListener::onInterstitialAdClicked(std::string_view /*payload*/) {
@@ -73,6 +75,7 @@ void SDKTool::InterstitialAdListener::onInterstitialAdClicked(std::string_view /
 
 void SDKTool::InterstitialAdListener::onInterstitialAdClose(std::string_view /*payload*/) {
     engine::Debug::Log("InterstitialAdClose");
+    AudioManager::GetInstance().PlayMusic("bgm_MainScene");
 }
 
 void SDKTool::SDKInit() {

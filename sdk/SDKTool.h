@@ -46,7 +46,7 @@ public:
         void onBannerClose(std::string_view payload) override;
     };
 
-    /// Logs only; nothing registers it.
+    /// Logs, and pauses the music while the ad shows; nothing registers it.
     class InterstitialAdListener : public KestroNS::KestroInterstitialAdListener {
     public:
         void onInterstitialAdShow(std::string_view payload) override;

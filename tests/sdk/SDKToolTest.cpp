@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "engine/platform/Messages.h"
 #include "engine/testing/Harness.h"
@@ -15,6 +16,7 @@
 #include "sdk/KestroEditor.h"
 #include "sdk/KestroSDK.h"
 #include "tests/sdk/PluginCalls.h"
+#include "tests/support/AssetFolder.h"
 
 namespace {
 
@@ -189,6 +191,20 @@ TEST_F(SDKToolTest, ReportOfOnAfterTheLoadingWaitGaveUpStillTurnsTheSwitchOn) {
 TEST_F(SDKToolTest, RewardPageImpressionBypassesTheGate) {
     tool.PpRewardPageImpression();
     EXPECT_THAT(plugin.Sent(), ElementsAre("logEvent(PayPal_impression)"));
+}
+
+TEST(SDKToolListenersTest, InterstitialPausesTheMusicWhileItShows) {
+    quintile::test::AssetFolder assets;
+    quintile::test::AssetFolder::WriteWav(assets.Bundle("audio") / "bgm_MainScene.wav", 8000, 1, 16, 4.0);
+    engine::testing::Harness harness{assets.Root()};
+    auto& audio = AudioManager::GetInstance();
+    audio.PlayMusic("bgm_MainScene");
+    KestroNS::KestroSDK::GetInstance().SetInterstitialAdListener(std::make_unique<SDKTool::InterstitialAdListener>());
+    Send("onInterstitialAdShow", "Menu");
+    EXPECT_TRUE(audio.isPause);
+    Send("onInterstitialAdClose", "Menu");
+    EXPECT_FALSE(audio.isPause);
+    EXPECT_TRUE(audio.bgMusic->IsPlaying());
 }
 
 // The plugin build: the plugin answers by message, and a report held before the listener is handed over.
