@@ -5,6 +5,7 @@
 #include "core/PoolObjs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "model/Binding.h"
+#include "sdk/SwitchListener.h"
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
@@ -12,4 +13,5 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<PoolObjs>("PoolObjs");
     ComponentRegistry::Register<MonoStub>("MonoStub");
     ComponentRegistry::Register<Binding>("Binding");
+    ComponentRegistry::Register<SwitchListener>("SwitchListener");
 }

@@ -8,4 +8,8 @@ void Application::Quit() {
     Engine::Current().Quit();
 }
 
+std::string_view Application::Version() {
+    return QUINTILE_ENGINE_VERSION;
+}
+
 }  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace KestroNS {
+
+/// The plugin's init succeeded; it carries nothing.
+struct InitSuccessResult {};
+
+}  // namespace KestroNS

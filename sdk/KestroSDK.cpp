@@ -1,0 +1,19 @@
+#include "sdk/KestroSDK.h"
+
+#include "engine/runtime/Engine.h"
+
+namespace KestroNS {
+
+KestroSDK::KestroSDK() {
+    instance.store(this, std::memory_order_release);
+}
+
+KestroSDK::~KestroSDK() {
+    instance.store(nullptr, std::memory_order_release);
+}
+
+KestroSDK& KestroSDK::GetInstance() {
+    return engine::Engine::Current().Service<KestroSDK>();
+}
+
+}  // namespace KestroNS
