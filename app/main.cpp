@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     std::string assets;
     std::string dataDir;
     engine::EngineSettings settings;
-    app.add_flag("--headless", headless, "Run without a window or sound for --frames frames (default 1)");
+    app.add_flag("--headless", headless, "Run --frames frames (default 1) without a window or sound");
     app.add_option("--frames", frames, "Stop after this many frames (0: run until closed)");
     app.add_option("--size", size, "Window size in pixels, WxH")->check([](const std::string& text) {
         return ParseSize(text) ? std::string() : "expected WxH, such as 540x960";
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(settings);
     BuildDemoScene();
 
-    if (headless) {
+    if (headless && screenshot.empty()) {
         for (int frame = 0; frame < std::max(frames, 1) && !engine.QuitRequested(); ++frame) engine.Step(fixedFrame);
         return 0;
     }

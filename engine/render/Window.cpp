@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -113,7 +114,8 @@ void Window::Run(int frames) {
 }
 
 bool Window::Screenshot(int frames, const std::filesystem::path& file) {
-    for (int frame = 0; frame < frames || frame == 0; ++frame) {
+    const int count = std::max(frames, 1);
+    for (int frame = 0; frame < count; ++frame) {
         if (frame > 0) Present();
         HandleEvents();
         engine_.Step(static_cast<float>(frameSeconds));
