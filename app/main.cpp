@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,12 +70,14 @@ int main(int argc, char** argv) {
     CLI::App app{"Quintile"};
     bool headless = false;
     int frames = 0;
+    float seconds = 0.0f;
     std::string size = "540x960";
     std::string screenshot;
     std::string assets;
     std::string dataDir;
     engine::EngineSettings settings;
-    app.add_flag("--headless", headless, "Run without a window or sound for --frames frames (default 1)");
+    app.add_flag("--headless", headless, "Run without a window or sound for --frames or --seconds (default 1 frame)");
+    app.add_option("--seconds", seconds, "With --headless: stop after this many seconds of frames");
     app.add_option("--frames", frames, "Stop after this many frames (0: run until closed)");
     app.add_option("--size", size, "Window size in pixels, WxH")->check([](const std::string& text) {
         return ParseSize(text) ? std::string() : "expected WxH, such as 540x960";
@@ -93,8 +97,9 @@ int main(int argc, char** argv) {
     engine::Engine engine(settings);
     BuildDemoScene();
 
-    if (headless) {
-        for (int frame = 0; frame < std::max(frames, 1) && !engine.QuitRequested(); ++frame) engine.Step(fixedFrame);
+    if (headless && screenshot.empty()) {
+        const int count = frames > 0 ? frames : std::max(1, static_cast<int>(std::ceil(seconds / fixedFrame)));
+        for (int frame = 0; frame < count && !engine.QuitRequested(); ++frame) engine.Step(fixedFrame);
         return 0;
     }
     const auto [width, height] = *ParseSize(size);

@@ -27,6 +27,8 @@ std::unique_ptr<TtfFont> FontCache::Make(std::string_view name) {
     if (!name.empty()) {
         try {
             families = Resources::Load<FontAsset>(name).Families();
+        } catch (const MissingAssetFault&) {
+            return nullptr;  // the fonts service reports the name
         } catch (const Fault& fault) {
             Debug::LogException(fault, "FontCache");
             return nullptr;

@@ -121,8 +121,9 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
     if (auto* text = dynamic_cast<Text*>(&graphic)) {
         GlyphAtlas* atlas = nullptr;
         const Mesh* glyphs = LayOut(*text, atlas);
-        if (!glyphs) return;
-        Submit(*glyphs, toWorld, text->Tint(), TextureOf(*atlas), clip);
+        SDL_Texture* texture = glyphs ? TextureOf(*atlas) : nullptr;
+        if (!texture) return;
+        Submit(*glyphs, toWorld, text->Tint(), texture, clip);
         if (focused_ && focused_->textComponent == text) DrawCaret(*focused_, *text, *glyphs, toWorld, clip);
         return;
     }

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Clipboard.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Fonts.h"
@@ -70,6 +73,10 @@ void Window::TargetRelease::operator()(SDL_Renderer* target) const {
 }
 
 Window::Window(Engine& engine, WindowSettings settings) : engine_(engine), video_(settings.offscreen) {
+    // SDL falls back to its offscreen driver when no display answers: a window there would show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!settings.offscreen && (driver == "offscreen" || driver == "dummy"))
+        throw Fault("no display to open a window on (--screenshot and --headless need none)");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.offscreen) flags |= SDL_WINDOW_HIDDEN;
     window_.reset(SDL_CreateWindow("Quintile", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -83,6 +90,7 @@ Window::Window(Engine& engine, WindowSettings settings) : engine_(engine), video
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(target_.get(), &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Debug::Log("window on SDL's " + std::string(driver) + " video with the " + info.name + " renderer");
 
     fonts_ = std::make_unique<FontCache>();
     renderer_ = std::make_unique<Renderer>(*target_, *fonts_);
@@ -113,7 +121,8 @@ void Window::Run(int frames) {
 }
 
 bool Window::Screenshot(int frames, const std::filesystem::path& file) {
-    for (int frame = 0; frame < frames || frame == 0; ++frame) {
+    const int count = std::max(frames, 1);
+    for (int frame = 0; frame < count; ++frame) {
         if (frame > 0) Present();
         HandleEvents();
         engine_.Step(static_cast<float>(frameSeconds));

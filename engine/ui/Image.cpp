@@ -75,8 +75,10 @@ void Image::OnPopulateMesh(Mesh& mesh) {
     const auto vertex = [&](Vector2 uv) {
         return UIVertex{{area.x + uv.x * area.width, area.y + uv.y * area.height, 0.0f}, tone, {uv.x, 1.0f - uv.y}};
     };
+    // Top-left first, as text quads: the split along the top-left to bottom-right diagonal is what lets SDL's
+    // software renderer copy the quad as a rectangle.
     const auto quad = [&](Vector2 from, Vector2 to) {
-        mesh.AddQuad(vertex(from), vertex({from.x, to.y}), vertex(to), vertex({to.x, from.y}));
+        mesh.AddQuad(vertex({from.x, to.y}), vertex(to), vertex({to.x, from.y}), vertex(from));
     };
 
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);

@@ -138,4 +138,9 @@ TEST_F(WindowTest, AScreenshotWritesTheLastFrameAsPng) {
     EXPECT_NE(journal[0].find("shot.png"), std::string::npos);
 }
 
+TEST_F(WindowTest, AWindowWhereNoDisplayAnswersIsAFault) {
+    // The fixture's window already brought SDL's video up on the offscreen driver.
+    EXPECT_THROW(engine::Window(harness.GetEngine(), {540, 960, false}), engine::Fault);
+}
+
 }  // namespace
