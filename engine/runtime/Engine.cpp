@@ -180,11 +180,7 @@ void Engine::ResumeRoutine(RunningRoutine& routine) {
     auto& promise = routine.handle.promise();
     if (promise.fault) {
         const std::exception_ptr fault = std::exchange(promise.fault, nullptr);
-        try {
-            std::rethrow_exception(fault);
-        } catch (...) {
-            Debug::LogCurrentException("routine");
-        }
+        RunGuarded("routine", "resume", [&fault] { std::rethrow_exception(fault); });
     }
     if (routine.handle.done() || routine.stopped) StopRoutineEntry(routine);
 }

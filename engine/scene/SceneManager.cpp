@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/runtime/Debug.h"
+#include "engine/runtime/Guard.h"
 #include "engine/runtime/Fault.h"
 
 namespace engine {
@@ -43,11 +43,7 @@ std::optional<std::string> SceneManager::TakePendingScene() {
 void SceneManager::Build(const std::string& name) {
     activeScene_ = name;
     const Builder builder = std::exchange(building_, nullptr);
-    try {
-        builder();
-    } catch (...) {
-        Debug::LogCurrentException("building scene " + name);
-    }
+    RunGuarded("scene " + name, "build", builder);
 }
 
 }  // namespace engine
