@@ -26,9 +26,13 @@ std::optional<engine::BundleRequest> AssetBundleMgr::LoadAssetbundleAsync(std::s
     return engine::AssetBundle::LoadAsync(engine::Ascii::ToLower(name));
 }
 
-void AssetBundleMgr::Add(const std::string& name, engine::AssetBundle* bundle) { bundleDic.emplace(name, bundle); }
+void AssetBundleMgr::Add(const std::string& name, engine::AssetBundle* bundle) {
+    bundleDic.emplace(name, bundle);
+}
 
-void AssetBundleMgr::UnloadBundle(const std::string& name, bool /*unloadAll*/) { bundleDic.erase(name); }
+void AssetBundleMgr::UnloadBundle(const std::string& name, bool /*unloadAll*/) {
+    bundleDic.erase(name);
+}
 
 void AssetBundleMgr::UnLoadAll() {
     std::vector<std::string> names;

@@ -51,7 +51,9 @@ void AudioManager::StopMusic() {
     if (bgMusic) bgMusic->Stop();
 }
 
-bool AudioManager::MusicIsPlaying() const { return !bgMusic || bgMusic->IsPlaying(); }
+bool AudioManager::MusicIsPlaying() const {
+    return !bgMusic || bgMusic->IsPlaying();
+}
 
 void AudioManager::SetBGMusicValue(float volume) {
     if (!bgMusic) return;

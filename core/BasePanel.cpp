@@ -25,7 +25,9 @@ void BasePanel::OnDisable() {
     relay.RemoveFixedUpdateListener({this, &BasePanel::MyFixedUpdate});
 }
 
-void BasePanel::OnDestroy() { RemoveEventListener(); }
+void BasePanel::OnDestroy() {
+    RemoveEventListener();
+}
 
 void BasePanel::Wire(engine::Component& control, const std::string& name) {
     auto* button = dynamic_cast<engine::Button*>(&control);

@@ -33,7 +33,8 @@ void JsonMgr::Write(const std::string& fileName, const std::string& text) {
 
 void JsonMgr::SetAside(const Source& source, const std::string& reason) {
     if (source.inPackage) {
-        engine::Debug::LogWarning("packaged save file " + source.path.string() + " is unusable, defaults used: " + reason);
+        engine::Debug::LogWarning("packaged save file " + source.path.string() +
+                                  " is unusable, defaults used: " + reason);
         return;
     }
     engine::File::KeepAside(source.path, reason);

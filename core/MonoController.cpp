@@ -2,7 +2,9 @@
 
 #include "engine/object/GameObject.h"
 
-void MonoController::Start() { engine::Object::DontDestroyOnLoad(GetGameObject()); }
+void MonoController::Start() {
+    engine::Object::DontDestroyOnLoad(GetGameObject());
+}
 
 void MonoController::OnDestroy() {
     updateEvent.Clear();

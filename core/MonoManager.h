@@ -32,7 +32,9 @@ public:
     }
 
     /// Runs on the relay object, so it outlives the screen that started it.
-    engine::Coroutine StartCoroutine(engine::Routine routine) { return Controller().StartCoroutine(std::move(routine)); }
+    engine::Coroutine StartCoroutine(engine::Routine routine) {
+        return Controller().StartCoroutine(std::move(routine));
+    }
     void StopCoroutine(engine::Coroutine coroutine) { Controller().StopCoroutine(coroutine); }
     void StopAllCoroutines() { Controller().StopAllCoroutines(); }
 

@@ -33,13 +33,20 @@ public:
 private:
     template <class T>
     static std::string TypeName() {
-        if constexpr (std::is_same_v<T, int>) return "Int32";
-        else if constexpr (std::is_same_v<T, float>) return "Single";
-        else if constexpr (std::is_same_v<T, std::string>) return "String";
-        else if constexpr (std::is_same_v<T, bool>) return "Boolean";
-        else if constexpr (engine::IsVector<T>::value) return "List`1";
-        else if constexpr (engine::IsTextDictionary<T>::value) return "Dictionary`2";
-        else return engine::ShortTypeName<T>();
+        if constexpr (std::is_same_v<T, int>)
+            return "Int32";
+        else if constexpr (std::is_same_v<T, float>)
+            return "Single";
+        else if constexpr (std::is_same_v<T, std::string>)
+            return "String";
+        else if constexpr (std::is_same_v<T, bool>)
+            return "Boolean";
+        else if constexpr (engine::IsVector<T>::value)
+            return "List`1";
+        else if constexpr (engine::IsTextDictionary<T>::value)
+            return "Dictionary`2";
+        else
+            return engine::ShortTypeName<T>();
     }
 
     template <class T, class Visit>
@@ -53,7 +60,8 @@ private:
 
     template <class T>
     void SaveFields(const T& data, const std::string& keyName) {
-        VisitFields(const_cast<T&>(data), keyName, [this](const auto& field, const std::string& key) { SaveValue(field, key); });
+        VisitFields(const_cast<T&>(data), keyName,
+                    [this](const auto& field, const std::string& key) { SaveValue(field, key); });
     }
 
     template <class T>

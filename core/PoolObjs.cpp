@@ -2,4 +2,6 @@
 
 #include "core/PoolManager.h"
 
-void PoolObjs::Awake() { PoolManager::GetInstance().poolRoot = GetTransform(); }
+void PoolObjs::Awake() {
+    PoolManager::GetInstance().poolRoot = GetTransform();
+}

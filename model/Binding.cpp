@@ -3,4 +3,6 @@
 #include "engine/object/GameObject.h"
 #include "model/GameManager.h"
 
-void Binding::Awake() { GameManager::GetInstance().SetGameObject(Name(), GetGameObject()->GetRectTransform()); }
+void Binding::Awake() {
+    GameManager::GetInstance().SetGameObject(Name(), GetGameObject()->GetRectTransform());
+}

@@ -25,11 +25,17 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-Coroutine Behaviour::StartCoroutine(Routine routine) { return Engine::Current().StartRoutine(*this, std::move(routine)); }
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+    return Engine::Current().StartRoutine(*this, std::move(routine));
+}
 
-void Behaviour::StopCoroutine(Coroutine coroutine) { Engine::Current().StopRoutine(coroutine.id); }
+void Behaviour::StopCoroutine(Coroutine coroutine) {
+    Engine::Current().StopRoutine(coroutine.id);
+}
 
-void Behaviour::StopAllCoroutines() { Engine::Current().StopRoutinesOf(GetInstanceID()); }
+void Behaviour::StopAllCoroutines() {
+    Engine::Current().StopRoutinesOf(GetInstanceID());
+}
 
 void Behaviour::Invoke(std::string name, std::function<void()> action, float seconds) {
     Engine::Current().AddDelayedCall(GetInstanceID(), std::move(name), std::move(action), seconds);
@@ -40,7 +46,9 @@ void Behaviour::CancelInvoke(std::string_view name) {
     Engine::Current().CancelDelayedCalls(GetInstanceID(), &key);
 }
 
-void Behaviour::CancelInvoke() { Engine::Current().CancelDelayedCalls(GetInstanceID(), nullptr); }
+void Behaviour::CancelInvoke() {
+    Engine::Current().CancelDelayedCalls(GetInstanceID(), nullptr);
+}
 
 bool Behaviour::IsInvoking(std::string_view name) const {
     return Engine::Current().HasDelayedCall(GetInstanceID(), name);

@@ -6,7 +6,9 @@ namespace engine {
 
 Component::Component(const Component& other) : Object(other) {}
 
-Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return gameObject_ ? gameObject_->GetTransform() : nullptr;
+}
 
 const std::string& Component::Name() const {
     static const std::string none;

@@ -21,13 +21,19 @@ Object::Id NextId() {
 
 }  // namespace
 
-Object::Object() : id_(NextId()) { LiveObjects().emplace(id_, this); }
+Object::Object() : id_(NextId()) {
+    LiveObjects().emplace(id_, this);
+}
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { LiveObjects().erase(id_); }
+Object::~Object() {
+    LiveObjects().erase(id_);
+}
 
-bool Object::IsAlive(Id id) { return LiveObjects().contains(id); }
+bool Object::IsAlive(Id id) {
+    return LiveObjects().contains(id);
+}
 
 Object* Object::FindById(Id id) {
     const auto it = LiveObjects().find(id);

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Vector3 Transform::LocalEulerAngles() const { return QuaternionToEuler(localRotation_); }
+Vector3 Transform::LocalEulerAngles() const {
+    return QuaternionToEuler(localRotation_);
+}
 
-void Transform::SetLocalEulerAngles(Vector3 degrees) { localRotation_ = EulerToQuaternion(degrees); }
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = EulerToQuaternion(degrees);
+}
 
 Matrix4 Transform::LocalMatrix() const {
     Matrix4 matrix = glm::translate(Matrix4(1.0f), LocalPosition());
@@ -61,7 +65,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetLocalPosition(Vector3{local[3]});
 }
 
-int Transform::ChildCount() const { return static_cast<int>(GetGameObject()->Children().size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(GetGameObject()->Children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = GetGameObject()->Children();
@@ -97,8 +103,12 @@ int Transform::GetSiblingIndex() const {
     return 0;
 }
 
-void Transform::SetSiblingIndex(int index) { GetGameObject()->MoveTo(GetGameObject()->Parent(), index); }
+void Transform::SetSiblingIndex(int index) {
+    GetGameObject()->MoveTo(GetGameObject()->Parent(), index);
+}
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(GetGameObject()->SiblingList().size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(GetGameObject()->SiblingList().size()) - 1);
+}
 
 }  // namespace engine

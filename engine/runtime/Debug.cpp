@@ -39,10 +39,14 @@ LogState& State() {
 
 const char* Label(LogType type) {
     switch (type) {
-        case LogType::Log: return "log";
-        case LogType::Warning: return "warning";
-        case LogType::Error: return "error";
-        case LogType::Exception: return "exception";
+        case LogType::Log:
+            return "log";
+        case LogType::Warning:
+            return "warning";
+        case LogType::Error:
+            return "error";
+        case LogType::Exception:
+            return "exception";
     }
     return "log";
 }
@@ -54,8 +58,7 @@ void WriteLine(std::ostream& out, LogType type, const std::string& message, cons
 }
 
 // Hooks run outside the lock, so a hook may log again without deadlocking.
-void RunHooks(const std::vector<HookEntry>& hooks, const std::string& message, const std::string& stack,
-              LogType type) {
+void RunHooks(const std::vector<HookEntry>& hooks, const std::string& message, const std::string& stack, LogType type) {
     for (const auto& entry : hooks) {
         try {
             entry.hook(message, stack, type);
@@ -69,9 +72,15 @@ void RunHooks(const std::vector<HookEntry>& hooks, const std::string& message, c
 
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message, {}); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message, {}); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message, {}); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message, {});
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message, {});
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message, {});
+}
 
 void Debug::LogException(const std::exception& fault, std::string_view context) {
     Write(LogType::Exception, fault.what(), context);

@@ -25,7 +25,9 @@ public:
     /// `method` may belong to a base of T; the call is virtual as usual.
     template <class T, class Owner>
     Delegate(T* object, void (Owner::*method)(Args...))
-        : object_(static_cast<Owner*>(object)), methodType_(&typeid(method)), call_([owner = static_cast<Owner*>(object), method](Args... args) {
+        : object_(static_cast<Owner*>(object)),
+          methodType_(&typeid(method)),
+          call_([owner = static_cast<Owner*>(object), method](Args... args) {
               (owner->*method)(std::forward<Args>(args)...);
           }) {
         static_assert(sizeof(method) <= sizeof(MethodBytes), "member function pointer too large");

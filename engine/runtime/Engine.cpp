@@ -54,7 +54,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
 void Engine::Step(float realDeltaSeconds) {
     Debug::DispatchMainThreadHooks();
@@ -252,7 +254,9 @@ void Engine::RunDelayedCalls() {
     }
 }
 
-void Engine::QueueDestroy(Object::Id id, float delay) { destroyQueue_.push_back({id, Time::SinceStart() + delay}); }
+void Engine::QueueDestroy(Object::Id id, float delay) {
+    destroyQueue_.push_back({id, Time::SinceStart() + delay});
+}
 
 void Engine::EndOfFrame() {
     // Destruction may queue more destruction; keep going until nothing due is left.
@@ -330,6 +334,8 @@ void* Engine::FindService(std::type_index type) const {
     return nullptr;
 }
 
-void Engine::AddService(std::type_index type, ServicePtr service) { services_.push_back({type, std::move(service)}); }
+void Engine::AddService(std::type_index type, ServicePtr service) {
+    services_.push_back({type, std::move(service)});
+}
 
 }  // namespace engine

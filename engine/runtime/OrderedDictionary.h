@@ -72,10 +72,12 @@ public:
 
 private:
     auto Find(const Key& key) {
-        return std::find_if(entries_.begin(), entries_.end(), [&key](const Entry& entry) { return entry.first == key; });
+        return std::find_if(entries_.begin(), entries_.end(),
+                            [&key](const Entry& entry) { return entry.first == key; });
     }
     auto Find(const Key& key) const {
-        return std::find_if(entries_.begin(), entries_.end(), [&key](const Entry& entry) { return entry.first == key; });
+        return std::find_if(entries_.begin(), entries_.end(),
+                            [&key](const Entry& entry) { return entry.first == key; });
     }
 
     std::vector<Entry> entries_;

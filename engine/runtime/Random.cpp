@@ -13,7 +13,9 @@ std::mt19937& Generator() {
 }
 }  // namespace
 
-void Random::InitState(int seed) { Generator().seed(static_cast<std::mt19937::result_type>(seed)); }
+void Random::InitState(int seed) {
+    Generator().seed(static_cast<std::mt19937::result_type>(seed));
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -28,6 +30,8 @@ float Random::Range(float min, float maxInclusive) {
     return value > maxInclusive ? maxInclusive : value;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace engine

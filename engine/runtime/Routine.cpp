@@ -7,10 +7,14 @@ namespace engine {
 bool RoutineWait::IsOver() const {
     if (Time::FrameCount() <= suspendedFrame) return false;
     switch (kind) {
-        case Kind::NextFrame: return true;
-        case Kind::ScaledSeconds: return Time::SinceStart() >= until;
-        case Kind::RealSeconds: return Time::UnscaledSinceStart() >= until;
-        case Kind::Condition: return !condition || condition();
+        case Kind::NextFrame:
+            return true;
+        case Kind::ScaledSeconds:
+            return Time::SinceStart() >= until;
+        case Kind::RealSeconds:
+            return Time::UnscaledSinceStart() >= until;
+        case Kind::Condition:
+            return !condition || condition();
     }
     return true;
 }
@@ -32,7 +36,9 @@ void RoutineAwaiter::await_suspend(Routine::Handle handle) noexcept {
     handle.promise().wait = std::move(wait);
 }
 
-RoutineAwaiter NextFrame() { return {RoutineWait{RoutineWait::Kind::NextFrame, 0.0, {}, 0}}; }
+RoutineAwaiter NextFrame() {
+    return {RoutineWait{RoutineWait::Kind::NextFrame, 0.0, {}, 0}};
+}
 
 RoutineAwaiter WaitForSeconds(float seconds) {
     return {RoutineWait{RoutineWait::Kind::ScaledSeconds, Time::SinceStart() + seconds, {}, 0}};

@@ -70,9 +70,9 @@ RoutineAwaiter WaitUntil(std::function<bool()> condition);
 
 /// Waits until an asynchronous operation (anything with `IsDone()`, held by value) is done.
 template <class Operation>
-    requires requires(const Operation& operation) {
-        { operation.IsDone() } -> std::convertible_to<bool>;
-    }
+requires requires(const Operation& operation) {
+    { operation.IsDone() } -> std::convertible_to<bool>;
+}
 RoutineAwaiter WaitFor(Operation operation) {
     return WaitUntil([operation = std::move(operation)] { return operation.IsDone(); });
 }

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/runtime/Guard.h"
 #include "engine/runtime/Fault.h"
+#include "engine/runtime/Guard.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/platform/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/platform/Utf8.h"
 
 namespace engine {
 

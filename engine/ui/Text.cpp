@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ui/Fonts.h"
 #include "engine/platform/Utf8.h"
+#include "engine/ui/Fonts.h"
 
 namespace engine {
 

@@ -14,7 +14,8 @@ class AudioManagerTest : public testing::Test {
 protected:
     AudioManagerTest() {
         for (const char* name : {"bg", "bgm_MainScene"}) {
-            quintile::test::AssetFolder::WriteWav(assets.Bundle("audio") / (std::string(name) + ".wav"), 8000, 1, 16, 4.0);
+            quintile::test::AssetFolder::WriteWav(assets.Bundle("audio") / (std::string(name) + ".wav"), 8000, 1, 16,
+                                                  4.0);
         }
         quintile::test::AssetFolder::WriteWav(assets.Bundle("audio") / "tap.wav", 8000, 1, 16, 0.2);
     }

@@ -47,7 +47,8 @@ TEST_F(Com_HintTest, ToastGlidesToItsMarkerStaysAndParksAfterGlidePlusStay) {
     ASSERT_EQ(ActiveToasts().size(), 1u);
     GameObject* toast = ActiveToasts()[0];
     const engine::Vector3 start = toast->GetTransform()->Position();
-    EXPECT_EQ(toast->GetTransform()->Find("Text")->GetGameObject()->GetComponent<engine::Text>()->text, "No Enough Money");
+    EXPECT_EQ(toast->GetTransform()->Find("Text")->GetGameObject()->GetComponent<engine::Text>()->text,
+              "No Enough Money");
     harness.Advance(1.0f, 0.01f);
     EXPECT_NEAR(toast->GetTransform()->Position().y - start.y, 300.0f, 0.5f);
     harness.Advance(1.25f, 0.01f);

@@ -33,9 +33,9 @@ TEST_F(EventCenterTest, RaiseRunsListenersInOrderAndUnsubscribedLaterOnesStillRu
     Listener a{&journal, "a"};
     Listener b{&journal, "b"};
     bus.AddEventListener(SWITCH_CHANGE, engine::Delegate<>::Lambda([&] {
-        a.Heard();
-        bus.RemoveEventListener(SWITCH_CHANGE, engine::Delegate<>(&b, &Listener::Heard));
-    }));
+                             a.Heard();
+                             bus.RemoveEventListener(SWITCH_CHANGE, engine::Delegate<>(&b, &Listener::Heard));
+                         }));
     bus.AddEventListener(SWITCH_CHANGE, {&b, &Listener::Heard});
     bus.EventTrigger(SWITCH_CHANGE);
     bus.EventTrigger(SWITCH_CHANGE);
@@ -45,9 +45,9 @@ TEST_F(EventCenterTest, RaiseRunsListenersInOrderAndUnsubscribedLaterOnesStillRu
 TEST_F(EventCenterTest, NestedRaiseRunsDepthFirst) {
     int depth = 0;
     bus.AddEventListener(TOPMOST, engine::Delegate<>::Lambda([&] {
-        journal.push_back("outer" + std::to_string(depth));
-        if (depth++ == 0) bus.EventTrigger(TOPMOST);
-    }));
+                             journal.push_back("outer" + std::to_string(depth));
+                             if (depth++ == 0) bus.EventTrigger(TOPMOST);
+                         }));
     bus.AddEventListener(TOPMOST, engine::Delegate<>::Lambda([&] { journal.push_back("second"); }));
     bus.EventTrigger(TOPMOST);
     EXPECT_THAT(journal, ElementsAre("outer0", "outer1", "second", "second"));

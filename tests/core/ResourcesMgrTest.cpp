@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "core/ResourcesMgr.h"
 #include "core/UIManager.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/AssetFolder.h"
 
@@ -36,7 +36,10 @@ TEST(ResourcesMgrTest, TemplatesComeBackAsNewCopiesAndPanelsRegisterOnce) {
     harness.Step();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Name(), "Shop");
-    panels.ShowPanel<Registered>("Shop", [&](Registered& again) { EXPECT_EQ(&again, panel); ++shown; });
+    panels.ShowPanel<Registered>("Shop", [&](Registered& again) {
+        EXPECT_EQ(&again, panel);
+        ++shown;
+    });
     EXPECT_EQ(shown, 2);
     panels.HidePanel("Shop");
     EXPECT_EQ(panels.GetPanel<Registered>("Shop"), nullptr);

@@ -125,8 +125,8 @@ TEST_F(LifecycleTest, ThrowingUpdateIsLoggedAndEveryOtherBehaviourStillRuns) {
     harness.Step();
     harness.Step();
 
-    EXPECT_THAT(CallsOf(journal, "Update"), ElementsAre("first.Update", "faulty.Update", "last.Update",
-                                                        "first.Update", "faulty.Update", "last.Update"));
+    EXPECT_THAT(CallsOf(journal, "Update"), ElementsAre("first.Update", "faulty.Update", "last.Update", "first.Update",
+                                                        "faulty.Update", "last.Update"));
     EXPECT_THAT(CallsOf(journal, "LateUpdate").size(), 6u);
     EXPECT_THAT(logged, ElementsAre("probe update failed", "probe update failed"));
 }

@@ -40,8 +40,10 @@ TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
         Vector3 set;
         Vector3 read;
     };
-    const Case cases[] = {
-        {{0, 0, -90}, {0, 0, 270}}, {{0, 0, 370}, {0, 0, 10}}, {{0, 180, 0}, {0, 180, 0}}, {{30, 45, 60}, {30, 45, 60}}};
+    const Case cases[] = {{{0, 0, -90}, {0, 0, 270}},
+                          {{0, 0, 370}, {0, 0, 10}},
+                          {{0, 180, 0}, {0, 180, 0}},
+                          {{30, 45, 60}, {30, 45, 60}}};
     GameObject* object = GameObject::Create("Spin");
     for (const Case& c : cases) {
         object->GetTransform()->SetLocalEulerAngles(c.set);

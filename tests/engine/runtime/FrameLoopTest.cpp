@@ -33,10 +33,10 @@ TEST(FrameLoopTest, FixedStepsPerFrameFollowTheAccumulatedTime) {
         int expectedSteps;
     };
     const Case cases[] = {
-        {0.01f, 2, 1},   // two short frames make one step
-        {0.02f, 3, 3},   // one per frame
-        {0.05f, 2, 5},   // two, then three with the carried half step
-        {1.0f, 1, 16},   // a long frame is clamped to a third of a second
+        {0.01f, 2, 1},  // two short frames make one step
+        {0.02f, 3, 3},  // one per frame
+        {0.05f, 2, 5},  // two, then three with the carried half step
+        {1.0f, 1, 16},  // a long frame is clamped to a third of a second
     };
     for (const Case& c : cases) {
         engine::testing::Harness harness;

@@ -42,9 +42,8 @@ TEST(JsonMapperTest, WritesEveryFieldInDeclarationOrderAndDictionariesInInsertio
     record.items["3"] = {3, 1.5f};
     record.items["1"] = {1, 2.0f};
     const std::string text = json::ToJson(record).dump();
-    EXPECT_EQ(text,
-              R"({"isGuide":true,"hp":5,"ppMoney":0.0,"account":"","status":null,"names":[],)"
-              R"("items":{"3":{"id":3,"amount":1.5},"1":{"id":1,"amount":2.0}}})");
+    EXPECT_EQ(text, R"({"isGuide":true,"hp":5,"ppMoney":0.0,"account":"","status":null,"names":[],)"
+                    R"("items":{"3":{"id":3,"amount":1.5},"1":{"id":1,"amount":2.0}}})");
 
     Record loaded;
     json::FromJson(json::Json::parse(text), loaded);

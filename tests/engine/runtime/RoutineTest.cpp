@@ -101,7 +101,8 @@ TEST_F(RoutineTest, ThrowingRoutineEndsAndIsLoggedWhileOthersGoOn) {
 
 TEST_F(RoutineTest, DelayedCallsFireOnceAndDieWithTheirOwner) {
     int fired = 0;
-    host->Invoke("Ring", [&] { ++fired; }, 0.5f);
+    host->Invoke(
+        "Ring", [&] { ++fired; }, 0.5f);
     EXPECT_TRUE(host->IsInvoking("Ring"));
     harness.Advance(0.45f);
     EXPECT_EQ(fired, 0);
@@ -109,9 +110,11 @@ TEST_F(RoutineTest, DelayedCallsFireOnceAndDieWithTheirOwner) {
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(host->IsInvoking("Ring"));
 
-    host->Invoke("Cancelled", [&] { ++fired; }, 0.1f);
+    host->Invoke(
+        "Cancelled", [&] { ++fired; }, 0.1f);
     host->CancelInvoke("Cancelled");
-    host->Invoke("Orphan", [&] { ++fired; }, 0.1f);
+    host->Invoke(
+        "Orphan", [&] { ++fired; }, 0.1f);
     engine::Object::Destroy(host->GetGameObject());
     harness.Advance(0.5f);
     EXPECT_EQ(fired, 1);
