@@ -6,9 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include <string_view>
+
+#include "engine/object/Math.h"
+
 namespace engine {
 class GameObject;
-}
+class Image;
+}  // namespace engine
 
 namespace gallery {
 
@@ -49,5 +54,12 @@ std::vector<Page> Pages();
 
 /// A root object with a canvas over the whole screen, for a page's objects.
 engine::GameObject* CreateCanvas(const std::string& name);
+/// A child of `parent` filling the part between the anchors (fractions of the parent's rectangle).
+engine::GameObject* Stretch(engine::GameObject& parent, const std::string& name, engine::Vector2 anchorMin,
+                            engine::Vector2 anchorMax);
+/// A child of `parent` showing the sprite of bundle "image", centred `position` design units from the
+/// parent's centre. Throws `engine::MissingAssetFault` when there is no such sprite.
+engine::Image* Picture(engine::GameObject& parent, std::string_view sprite, engine::Vector2 position,
+                       engine::Vector2 size);
 
 }  // namespace gallery

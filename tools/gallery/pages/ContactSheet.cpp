@@ -7,7 +7,6 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Sprite.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -48,14 +47,10 @@ int SheetHeight(std::size_t sprites) {
 }
 
 /// A child rectangle from (left, top) to (right, bottom) in sheet pixels from the top-left corner.
-engine::GameObject* Box(engine::GameObject& parent, const char* name, float left, float top, float right, float bottom,
-                        float height) {
-    engine::GameObject* object = engine::GameObject::CreateUI(name, parent.GetTransform());
-    engine::RectTransform* rect = object->GetRectTransform();
-    rect->anchorMin = {left / sheetWidth, 1.0f - bottom / height};
-    rect->anchorMax = {right / sheetWidth, 1.0f - top / height};
-    rect->sizeDelta = {0.0f, 0.0f};
-    return object;
+engine::GameObject* Box(engine::GameObject& parent, const std::string& name, float left, float top, float right,
+                        float bottom, float height) {
+    return gallery::Stretch(parent, name, {left / sheetWidth, 1.0f - bottom / height},
+                            {right / sheetWidth, 1.0f - top / height});
 }
 
 engine::Text* Label(engine::GameObject& box, const std::string& text, float pixels, float scale) {
@@ -90,7 +85,7 @@ void Build(const gallery::PageContext& context) {
         auto* card = cell->AddComponent<engine::Image>();
         card->sprite = cellSprite;
         card->color = {0.25f, 0.18f, 0.48f, 1.0f};
-        engine::GameObject* picture = Box(*root, names[index].c_str(), left + 2 * gap, top + 2 * gap,
+        engine::GameObject* picture = Box(*root, names[index], left + 2 * gap, top + 2 * gap,
                                           left + cellWidth - 2 * gap, top + cellHeight - labelHeight, height);
         auto* image = picture->AddComponent<engine::Image>();
         image->sprite = &bundle.LoadAsset<engine::Sprite>(names[index]);
