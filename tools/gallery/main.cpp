@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,12 +16,9 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/RectTransform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Fault.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSources.h"
@@ -69,12 +67,8 @@ std::vector<std::string> Stems(const fs::path& folder) {
 /// The template under a canvas with a dark backdrop, as a pop-up would sit over a screen.
 void ShowTemplate(const std::string& name) {
     engine::GameObject* root = gallery::CreateCanvas("Gallery");
-    engine::GameObject* backdrop = engine::GameObject::CreateUI("Backdrop", root->GetTransform());
-    engine::RectTransform* rect = backdrop->GetRectTransform();
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    rect->sizeDelta = {0.0f, 0.0f};
-    backdrop->AddComponent<engine::Image>()->color = {0.17f, 0.11f, 0.35f, 1.0f};
+    gallery::Stretch(*root, "Backdrop", {0.0f, 0.0f}, {1.0f, 1.0f})->AddComponent<engine::Image>()->color = {
+        0.17f, 0.11f, 0.35f, 1.0f};
     engine::AssetBundle::Load("prefab").LoadAsset<engine::Prefab>(name).Instantiate(root->GetTransform());
 }
 
@@ -119,7 +113,8 @@ bool Render(const PageContext& context, const Entry& entry, const fs::path& data
             engine.Step(secondsPerFrame);
         }
         return window.GetRenderer().SaveScreenshot(file);
-    } catch (const engine::Fault& fault) {
+    } catch (const std::exception& fault) {
+        // One broken screen must not stop the others from being drawn.
         std::fprintf(stderr, "%s: %s\n", file.c_str(), fault.what());
         return false;
     }
