@@ -27,3 +27,12 @@ void PopUpLife::Close(std::function<void()> afterClose) {
             engine::Object::Destroy(popUp.Get());
         });
 }
+
+void PopUpLife::GiveMaskBack(float delay) {
+    if (mask_) GameManager::GetInstance().HideMask(mask_.Get(), delay);
+}
+
+void PopUpLife::RaiseAboveAll() {
+    if (mask_) mask_->GetTransform()->SetAsLastSibling();
+    if (popUp_) popUp_->GetTransform()->SetAsLastSibling();
+}

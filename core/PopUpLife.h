@@ -18,6 +18,10 @@ public:
     /// Scales out, gives the mask back, runs `afterClose` (when given) and destroys the pop-up. A
     /// second call while closing does nothing.
     void Close(std::function<void()> afterClose = {});
+    /// Parks the mask now or `delay` later, for a pop-up that ends in its own way.
+    void GiveMaskBack(float delay);
+    /// Puts the mask, then the pop-up, last among their siblings: above everything, just over the mask.
+    void RaiseAboveAll();
 
 private:
     engine::WeakRef<engine::GameObject> popUp_;

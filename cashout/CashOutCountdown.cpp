@@ -1,0 +1,211 @@
+#include "cashout/CashOutCountdown.h"
+
+#include <cmath>
+
+#include "cashout/CashoutText.h"
+#include "cashout/OrderBook.h"
+#include "cashout/StoredTime.h"
+#include "core/AudioManager.h"
+#include "core/EventCenter.h"
+#include "core/MonoManager.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "model/GameManager.h"
+#include "model/GameModel.h"
+
+namespace {
+
+constexpr const char* specialKey = "Specoial";
+
+void OpenUnlessPresent(const std::string& templateName) {
+    if (!engine::GameObject::Find(templateName)) GameManager::GetInstance().ShowGameObject(templateName);
+}
+
+}  // namespace
+
+void CashOutCountdown::Attach(engine::GameObject& button, std::function<void()> afterRestart) {
+    button_ = &button;
+    engine::Transform* label = button.GetTransform()->Find("CO_CD");
+    label_ = label ? label->GetGameObject()->GetComponent<engine::Text>() : nullptr;
+    if (!label_) engine::Debug::LogError("cash-out button '" + button.name + "' has no text 'CO_CD'");
+    afterRestart_ = std::move(afterRestart);
+}
+
+void CashOutCountdown::StartActivity() {
+    GameModel& model = GameModel::GetInstance();
+    endTime = cashout::WriteTime(engine::DateTime::Now().AddDays(1));
+    model.specialData.endTime = endTime;
+    model.SaveSpecialData();
+    GameManager::GetInstance().ShowGameObject("SpecoialLayer");
+}
+
+void CashOutCountdown::CashOutCD() {
+    GameModel& model = GameModel::GetInstance();
+    if (GameManager::GetInstance().switchState != 1) {
+        SetButtonShown(false);
+        return;
+    }
+    const SpecialEventData& special = model.specialData;
+    if (special.endTime.empty()) {
+        engine::Debug::LogWarning("cash-out countdown restarted before the activity has an end");
+        return;
+    }
+    const engine::DateTime now = engine::DateTime::Now();
+    coDate = cashout::ReadTime(special.endTime);
+    if (coDate > now) {
+        if (IsMenu() && !special.isConfirm) OpenUnlessPresent("SpecoialLayer");
+        coSpan = coDate - now;
+        ShowLabel(false);
+        StartTicker();
+    } else if (!IsMenu() || coDate < now) {
+        const RedeemItemInfo* order = model.PaypalDic().TryGet(specialKey);
+        const bool orderRunning =
+            special.step == 5 && order && !order->endTime.empty() && cashout::ReadTime(order->endTime) > now;
+        if (orderRunning) {
+            coDate = cashout::ReadTime(order->endTime);
+            coSpan = coDate - now;
+            ShowLabel(true);
+            StartTicker();
+        } else {
+            SetButtonShown(false);
+            if (IsMenu() && model.GameData().cashOutDay != now.Day()) {
+                model.GameData().cashOutDay = now.Day();
+                model.SaveGameData();
+                GameManager::GetInstance().ShowGameObject("DailyLayer");
+            }
+        }
+    }
+    if (IsMenu() && afterRestart_) afterRestart_();
+}
+
+void CashOutCountdown::CashOutUpdate() {
+    tickTime += engine::Time::FixedDeltaTime();
+    if (tickTime < 1.0f) return;
+    tickTime = 0.0f;
+    GameModel& model = GameModel::GetInstance();
+    SpecialEventData& special = model.specialData;
+    coSpan = coDate - engine::DateTime::Now();
+    ShowLabel(true);
+    const bool timeLeft = coSpan.TotalSeconds() >= 1.0;
+    if (timeLeft) {
+        if (model.GameData().ppMoney >= 1000.0f && special.step != 5) {
+            Stop();
+            special.isReach = true;
+            special.step = 3;
+            OpenUnlessPresent("SpecoialLayer");
+            model.SaveSpecialData();
+        }
+        return;
+    }
+    if (special.step == 5) {
+        StageStep();
+        if (const RedeemItemInfo* order = model.PaypalDic().TryGet(specialKey)) coDate = cashout::ReadTime(order->endTime);
+        return;
+    }
+    // The day ran out without a cash-out: the target becomes the balance in whole tens of dollars.
+    Stop();
+    special.isReach = true;
+    special.step = 3;
+    const int whole = static_cast<int>(std::trunc(model.GameData().ppMoney));
+    special.num = whole - whole % 10;
+    if (RedeemItemInfo* order = model.PaypalDic().TryGet(specialKey)) order->num = special.num;
+    model.SaveSpecialData();
+    model.SavePaypalData();
+    if (IsMenu()) {
+        SetButtonShown(false);
+    } else {
+        engine::Debug::Log("测试 ===不是道什么弹出");
+    }
+    GameManager::GetInstance().ShowGameObject("SpecoialLayer");
+}
+
+void CashOutCountdown::StageStep() {
+    GameModel& model = GameModel::GetInstance();
+    RedeemItemInfo* order = model.PaypalDic().TryGet(specialKey);
+    if (!order) return;
+    const bool toPayment = cashout::orders::ReturnsToPayment(order->status);
+    if (!toPayment && order->status != "IP") return;
+    if (IsMenu()) engine::Debug::Log(order->status + cashout::WriteTime(coDate));
+    cashout::Toast("The process enters the next stage", 81, 1.3f);
+    AudioManager::GetInstance().PlaySound("redeemSuccess");
+    if (toPayment) {
+        endDate = cashout::orders::MoveToInProgress(*order, specialKey);
+    } else {
+        endDate = cashout::orders::LeavePayment(*order, specialKey, engine::Random::Range(1, 101));
+    }
+    model.SavePaypalData();
+}
+
+void CashOutCountdown::COBtnAnimation() {
+    // A countdown that never got a target has no date to move.
+    if (coDate == engine::DateTime::MinValue) return;
+    GameModel& model = GameModel::GetInstance();
+    coDate = coDate.AddMinutes(-30);
+    if (RedeemItemInfo* order = model.PaypalDic().TryGet(specialKey)) {
+        order->endTime = cashout::WriteTime(coDate);
+        model.SavePaypalData();
+    }
+    if (!coBtn && button_) coBtn = button_->GetRectTransform();
+    if (!coBtn) return;
+    engine::Sequence::Create()
+        .AppendInterval(2.5f)
+        .Append(engine::Tween::ShakePosition(coBtn.Get(), 0.5f, {10.0f, 10.0f, 0.0f}, 10, 90.0f, false, true))
+        .InsertCallback(2.5f, [] { cashout::Toast("Successfully accelerate for 30 minutes", 80, 1.3f); });
+}
+
+void CashOutCountdown::COTimeChange() {
+    Stop();
+    if (label_) label_->text.clear();
+    CashOutCD();
+}
+
+void CashOutCountdown::UpdateSpecialData(SpecialEventData& data) {
+    if (data.endTime.empty()) return;
+    coDate = cashout::ReadTime(data.endTime);
+    if (!IsMenu()) return;
+    const RedeemItemInfo* order = GameModel::GetInstance().PaypalDic().TryGet(specialKey);
+    if ((coDate < engine::DateTime::Now() || data.step == 5) && order && !order->endTime.empty()) {
+        coDate = cashout::ReadTime(order->endTime);
+    }
+}
+
+void CashOutCountdown::AddEventListener() {
+    auto& bus = EventCenter::GetInstance();
+    bus.AddEventListener(CO_BTN_ANIMATION, {this, &CashOutCountdown::COBtnAnimation});
+    bus.AddEventListener(CO_TIME_CHANGE, {this, &CashOutCountdown::COTimeChange});
+    bus.AddEventListener<SpecialEventData&>(UPDATE_SPECIAL_DATA, {this, &CashOutCountdown::UpdateSpecialData});
+}
+
+void CashOutCountdown::RemoveEventListener() {
+    auto& bus = EventCenter::GetInstance();
+    bus.RemoveEventListener(CO_BTN_ANIMATION, {this, &CashOutCountdown::COBtnAnimation});
+    bus.RemoveEventListener(CO_TIME_CHANGE, {this, &CashOutCountdown::COTimeChange});
+    bus.RemoveEventListener<SpecialEventData&>(UPDATE_SPECIAL_DATA, {this, &CashOutCountdown::UpdateSpecialData});
+}
+
+void CashOutCountdown::StartTicker() {
+    // A second restart while counting must not make the ticker run twice per step.
+    if (ticking_) return;
+    ticking_ = true;
+    MonoManager::GetInstance().AddFixedUpdateListener({this, &CashOutCountdown::CashOutUpdate});
+}
+
+void CashOutCountdown::Stop() {
+    if (!ticking_) return;
+    ticking_ = false;
+    MonoManager::GetInstance().RemoveFixedUpdateListener({this, &CashOutCountdown::CashOutUpdate});
+}
+
+void CashOutCountdown::ShowLabel(bool totalHours) {
+    if (!label_) return;
+    using Hours = cashout::ClockParts::Hours;
+    const auto parts = cashout::ClockParts::Of(coSpan, totalHours ? Hours::Total : Hours::Component);
+    label_->text = parts.hours + ":" + parts.minutes + ":" + parts.seconds;
+}
+
+void CashOutCountdown::SetButtonShown(bool shown) {
+    if (button_) button_->SetActive(shown);
+}

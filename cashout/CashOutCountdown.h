@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/TimeSpan.h"
+#include "engine/ui/Text.h"
+#include "model/SpecialEventData.h"
+
+/// The special activity's countdown on a scene's cash-out button, the same for the board and the menu:
+/// it counts to the activity's end, ends the activity at a PayPal balance of 1000 or at the day's end,
+/// and once the player has cashed out it counts to the end of the special order's stage and moves the
+/// order on (the only place where it reaches "PS").
+///
+/// The hosting scene owns one, gives it its button (with the label "CO_CD" under it), calls
+/// `AddEventListener`/`RemoveEventListener` with its own and `Stop` when it is destroyed.
+class CashOutCountdown {
+public:
+    enum class Host { Board, Menu };
+
+    explicit CashOutCountdown(Host host) : host_(host) {}
+    /// A copy counts for the scene it is copied into; the ticker and listeners are not carried over.
+    CashOutCountdown(const CashOutCountdown& other) : CashOutCountdown(other.host_) {}
+    CashOutCountdown& operator=(const CashOutCountdown&) = delete;
+
+    /// `button` carries the label "CO_CD"; `afterRestart` runs at the end of each restart that counts
+    /// (the menu refreshes its chest button there).
+    void Attach(engine::GameObject& button, std::function<void()> afterRestart = {});
+
+    /// The activity's start from a switch handler with the switch on and no end time yet: the end one day
+    /// from now, saved, and the activity pop-up. The handler then runs `CashOutCD`.
+    void StartActivity();
+    /// (Re)starts the countdown from the stored times.
+    void CashOutCD();
+    /// The ticker: refreshes the label once per second of frames and moves the state on.
+    void CashOutUpdate();
+    /// A video credited at step 5: 30 minutes off the running stage, then a shake and a toast.
+    void COBtnAnimation();
+    void COTimeChange();
+    void UpdateSpecialData(SpecialEventData& data);
+
+    void AddEventListener();
+    void RemoveEventListener();
+    /// Takes the ticker off the relay.
+    void Stop();
+
+    engine::DateTime coDate;
+    engine::TimeSpan coSpan;
+    float tickTime = 0.0f;
+    engine::DateTime endDate;
+    std::string endTime;
+    engine::WeakRef<engine::RectTransform> coBtn;
+
+private:
+    void StartTicker();
+    void ShowLabel(bool totalHours);
+    void SetButtonShown(bool shown);
+    /// Moves the special order to its next stage when its stage ran out.
+    void StageStep();
+    bool IsMenu() const { return host_ == Host::Menu; }
+
+    Host host_;
+    engine::WeakRef<engine::GameObject> button_;
+    engine::WeakRef<engine::Text> label_;
+    std::function<void()> afterRestart_;
+    bool ticking_ = false;
+};
