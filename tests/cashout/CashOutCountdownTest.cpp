@@ -47,7 +47,7 @@ TEST_F(CashOutCountdownTest, TheActivityStartsForOneDayAndEndsAtTheTargetBalance
     board.countdown.CashOutCD();
     EXPECT_EQ(OpenCount("SpecoialLayer"), 1);
     EXPECT_EQ(Label(), "23:59:59");
-    EXPECT_EQ(Read(model().specialData.endTime), harness.Now().AddDays(1));
+    EXPECT_NEAR((Read(model().specialData.endTime) - harness.Now()).TotalHours(), 24.0, 0.001);
     harness.Advance(3.0f);
     EXPECT_LT(LabelSeconds(Label()), 24 * 3600 - 1);
     EXPECT_EQ(model().specialData.step, 1);

@@ -142,6 +142,13 @@ protected:
         return false;
     }
 
+    /// Closes every screen at once.
+    void ClearScreens() {
+        std::vector<engine::GameObject*> screens;
+        for (const auto& child : layer->Children()) screens.push_back(child.get());
+        for (engine::GameObject* screen : screens) engine::Object::DestroyImmediate(screen);
+    }
+
     void SetLanguage(int entry) {
         LanguageManager& language = LanguageManager::GetInstance();
         language.languageIndex = entry;
