@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cashout/CashoutComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/platform/ArabicShaper.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "cashout/CashoutComponents.h"
 #include "text/TextComponents.h"
 
 namespace {

@@ -43,7 +43,9 @@ void AccountForm::ConfirmCheck(const std::string& text) {
     ShowHint("IncorrectHint_2", !isConfirmOk);
 }
 
-std::string AccountForm::Confirmed() const { return confirmInput ? confirmInput->text : std::string(); }
+std::string AccountForm::Confirmed() const {
+    return confirmInput ? confirmInput->text : std::string();
+}
 
 void AccountForm::ShowHint(const std::string& hint, bool shown) const {
     if (panel_) cashout::SetShown(*panel_, hint, shown);

@@ -13,7 +13,9 @@ void AccountLayer::Awake() {
     life_.TakeMask(*this);
 }
 
-void AccountLayer::Start() { life_.ScaleIn(); }
+void AccountLayer::Start() {
+    life_.ScaleIn();
+}
 
 void AccountLayer::Init(const std::string& kind, int amount) {
     cashout::SetShown(*this, "IncorrectHint_1", false);
@@ -25,7 +27,8 @@ void AccountLayer::Init(const std::string& kind, int amount) {
         cashout::SetText(*this, "PP_Num", cashout::PaypalAmount(dollars));
     } else {
         cashout::SetShown(*this, "PP_Icon", false);
-        cashout::SetText(*this, "Amz_Num", LanguageManager::GetInstance().moneySymbol + cashout::GeneralAmount(dollars));
+        cashout::SetText(*this, "Amz_Num",
+                         LanguageManager::GetInstance().moneySymbol + cashout::GeneralAmount(dollars));
     }
     form.Bind(*this);
 }

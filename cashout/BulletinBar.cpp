@@ -18,7 +18,9 @@
 
 namespace {
 
-engine::Text* LabelOf(engine::GameObject& line) { return line.GetComponentInChildren<engine::Text>(true); }
+engine::Text* LabelOf(engine::GameObject& line) {
+    return line.GetComponentInChildren<engine::Text>(true);
+}
 
 }  // namespace
 
@@ -79,7 +81,8 @@ void BulletinBar::MyFixedUpdate() {
     delay = engine::Random::Range(13, 18);
     const auto& language = LanguageManager::GetInstance();
     if (language.languageIndex != 0) {
-        const int first = language.languageIndex == 2 ? engine::Random::Range(800, 900) : engine::Random::Range(0, 1000);
+        const int first =
+            language.languageIndex == 2 ? engine::Random::Range(800, 900) : engine::Random::Range(0, 1000);
         maskedAccount = engine::NumberFormat::Padded(first, 3) + "****" +
                         engine::NumberFormat::Padded(engine::Random::Range(0, 1000), 3);
     }
@@ -119,9 +122,8 @@ std::string BulletinBar::LineText(int amount, int minutes) const {
     }
     // The lines carry the entry's currency symbol themselves.
     const std::string money =
-        language.rate > 100.0f
-            ? std::to_string(static_cast<long long>(amount) * static_cast<long long>(language.rate))
-            : engine::NumberFormat::General(static_cast<float>(amount) * language.rate);
+        language.rate > 100.0f ? std::to_string(static_cast<long long>(amount) * static_cast<long long>(language.rate))
+                               : engine::NumberFormat::General(static_cast<float>(amount) * language.rate);
     return maskedAccount + cashout::Line(73) + money + cashout::Line(74) + mins + cashout::Line(75);
 }
 

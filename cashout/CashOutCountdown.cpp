@@ -102,7 +102,8 @@ void CashOutCountdown::CashOutUpdate() {
     }
     if (special.step == 5) {
         StageStep();
-        if (const RedeemItemInfo* order = model.PaypalDic().TryGet(specialKey)) coDate = cashout::ReadTime(order->endTime);
+        if (const RedeemItemInfo* order = model.PaypalDic().TryGet(specialKey))
+            coDate = cashout::ReadTime(order->endTime);
         return;
     }
     // The day ran out without a cash-out: the target becomes the balance in whole tens of dollars.

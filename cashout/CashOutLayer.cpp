@@ -22,7 +22,8 @@ constexpr const char* specialKey = "Specoial";
 void CashOutLayer::Awake() {
     BasePanel::Awake();
     life_.TakeMask(*this);
-    if (!GameModel::GetInstance().umEvent.activity4) Analytics::Send("Activity4", "Show" + LanguageManager::GetInstance().countryTag);
+    if (!GameModel::GetInstance().umEvent.activity4)
+        Analytics::Send("Activity4", "Show" + LanguageManager::GetInstance().countryTag);
 }
 
 void CashOutLayer::Start() {
@@ -36,7 +37,9 @@ void CashOutLayer::Init() {
     cashout::SetText(*this, "PP_Num", cashout::PaypalAmount(static_cast<float>(model.specialData.num)));
 }
 
-void CashOutLayer::AccountChange() { cashout::SetText(*this, "Account", GameModel::GetInstance().GameData().ppAccount); }
+void CashOutLayer::AccountChange() {
+    cashout::SetText(*this, "Account", GameModel::GetInstance().GameData().ppAccount);
+}
 
 void CashOutLayer::AddEventListener() {
     EventCenter::GetInstance().AddEventListener(ACCOUNT_CHANGE, {this, &CashOutLayer::AccountChange});
@@ -68,8 +71,8 @@ void CashOutLayer::OnClick(const std::string& name) {
 
 void CashOutLayer::OpenAccountForm() const {
     const int dollars = GameModel::GetInstance().specialData.num;
-    GameManager::GetInstance().ShowGameObject<AccountLayer>("AccountLayer",
-                                                            [dollars](AccountLayer& form) { form.Init("Paypal", dollars); });
+    GameManager::GetInstance().ShowGameObject<AccountLayer>(
+        "AccountLayer", [dollars](AccountLayer& form) { form.Init("Paypal", dollars); });
 }
 
 void CashOutLayer::Confirm() {

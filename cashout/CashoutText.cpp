@@ -24,9 +24,13 @@ std::string Line(int id) {
     return it->second;
 }
 
-std::string EnglishOr(const std::string& english, int id) { return ShowsEnglish() ? english : Line(id); }
+std::string EnglishOr(const std::string& english, int id) {
+    return ShowsEnglish() ? english : Line(id);
+}
 
-std::string WrappedBlack(const std::string& text) { return "<color=black>" + text + "</color>"; }
+std::string WrappedBlack(const std::string& text) {
+    return "<color=black>" + text + "</color>";
+}
 
 std::string PaypalAmount(float dollars, int entry0Decimals) {
     const auto& language = LanguageManager::GetInstance();
@@ -54,6 +58,8 @@ ClockParts ClockParts::Of(engine::TimeSpan left, Hours hours) {
             engine::NumberFormat::Padded(left.Seconds(), 2)};
 }
 
-void Toast(const std::string& english, int id, float stayTime) { Com_Hint::Show(EnglishOr(english, id), stayTime); }
+void Toast(const std::string& english, int id, float stayTime) {
+    Com_Hint::Show(EnglishOr(english, id), stayTime);
+}
 
 }  // namespace cashout

@@ -72,6 +72,8 @@ engine::DateTime LeavePayment(RedeemItemInfo& entry, const std::string& key, int
     return end;
 }
 
-bool ReturnsToPayment(const std::string& status) { return status == "UR" || status == "IP_F" || status == "IP_W"; }
+bool ReturnsToPayment(const std::string& status) {
+    return status == "UR" || status == "IP_F" || status == "IP_W";
+}
 
 }  // namespace cashout::orders

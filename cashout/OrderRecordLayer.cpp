@@ -54,15 +54,15 @@ void OrderRecordLayer::UpdateOrderInfo() {
         engine::Transform& row = *rows->GetChild(i);
         const engine::DateTime when = cashout::ReadTime(order->time);
         if (auto* date = RowPart<engine::Text>(row, 0)) {
-            date->text = engine::NumberFormat::Padded(when.Month(), 2) + "/" + engine::NumberFormat::Padded(when.Day(), 2) +
-                         "/" + std::to_string(when.Year());
+            date->text = engine::NumberFormat::Padded(when.Month(), 2) + "/" +
+                         engine::NumberFormat::Padded(when.Day(), 2) + "/" + std::to_string(when.Year());
         }
         if (auto* amount = RowPart<engine::Text>(row, 2)) {
             amount->text = language.moneySymbol + cashout::GeneralAmount(static_cast<float>(order->num));
         }
         if (auto* status = RowPart<engine::Text>(row, 3)) status->text = order->status;
-        const engine::Sprite* icon = order->type == "Paypal"   ? cashout::AtEntry(ppIcons, language.languageIndex)
-                                     : order->type == "Amazon" ? cashout::AtEntry(amzIcons, language.languageIndex)
+        const engine::Sprite* icon = order->type == "Paypal"       ? cashout::AtEntry(ppIcons, language.languageIndex)
+                                     : order->type == "Amazon"     ? cashout::AtEntry(amzIcons, language.languageIndex)
                                      : order->type == "GooglePlay" ? gpIcon
                                                                    : nullptr;
         if (auto* image = RowPart<engine::Image>(row, 1); image && icon) image->sprite = icon;

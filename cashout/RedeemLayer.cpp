@@ -63,7 +63,8 @@ void RedeemLayer::Awake() {
     const auto width = static_cast<float>(engine::Screen::Width());
     transform->SetLocalPosition({-width, 0.0f, 0.0f});
     if (endPos) endPos->SetLocalPosition({width, 0.0f, 0.0f});
-    if (engine::Transform* background = transform->Find("BG")) MonoManager::GetInstance().ScreenAdaptation(*background, true);
+    if (engine::Transform* background = transform->Find("BG"))
+        MonoManager::GetInstance().ScreenAdaptation(*background, true);
     EventCenter::GetInstance().EventTrigger(BULLETINBAR_POS_CHANGE);
     AudioManager::GetInstance().SetBGMusicValue(0.65f);
     MoveTopUp(-1);

@@ -80,7 +80,7 @@ void SpecoialLayer::Init() {
         const bool english = LanguageManager::GetInstance().languageIndex == 0;
         const std::string amount =
             symbol + (english || LanguageManager::GetInstance().rate <= 100.0f ? cashout::GeneralAmount(target)
-                                                                                : cashout::RateAmount(target));
+                                                                               : cashout::RateAmount(target));
         cashout::SetText(*this, "Bom_Hint_1",
                          english ? "Collect <color=#F6F7C7>" + amount + "</color> gift cards to with draw cash"
                                  : cashout::Line(12) + amount + cashout::Line(13));
@@ -145,7 +145,8 @@ void SpecoialLayer::ControllableUpdate() {
         float after;
         const char* value;
     };
-    static constexpr Stage stages[] = {{0.5f, "Stay_0.5s"}, {5.0f, "Stay_5s"}, {10.0f, "Stay_10s"}, {30.0f, "Stay_30s"}};
+    static constexpr Stage stages[] = {
+        {0.5f, "Stay_0.5s"}, {5.0f, "Stay_5s"}, {10.0f, "Stay_10s"}, {30.0f, "Stay_30s"}};
     if (stayStep < 1 || stayStep > 4 || stayTime < stages[stayStep - 1].after) return;
     Send(index == 1 ? "Activity1" : "Activity2", stages[stayStep - 1].value);
     if (stayStep < 4) {
@@ -205,7 +206,9 @@ void SpecoialLayer::OnClick(const std::string& name) {
     }
 }
 
-void SpecoialLayer::TopMost() { life_.RaiseAboveAll(); }
+void SpecoialLayer::TopMost() {
+    life_.RaiseAboveAll();
+}
 
 void SpecoialLayer::Close() {
     life_.GiveMaskBack(0.0f);

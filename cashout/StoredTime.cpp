@@ -11,6 +11,8 @@ engine::DateTime ReadTime(std::string_view text) {
     return parsed->value;
 }
 
-std::string WriteTime(engine::DateTime time) { return LanguageManager::GetInstance().culture.Format(time); }
+std::string WriteTime(engine::DateTime time) {
+    return LanguageManager::GetInstance().culture.Format(time);
+}
 
 }  // namespace cashout

@@ -19,7 +19,9 @@ namespace {
 
 constexpr const char* specialKey = "Specoial";
 
-std::string Highlighted(const std::string& time) { return "<color=#F4D01F>" + time + "</color>"; }
+std::string Highlighted(const std::string& time) {
+    return "<color=#F4D01F>" + time + "</color>";
+}
 
 std::string StagePrefix(const std::string& english, int id) {
     if (cashout::ShowsEnglish()) return english;
@@ -37,7 +39,9 @@ void SuccessfulRedeem::Awake() {
     life_.TakeMask(*this);
 }
 
-void SuccessfulRedeem::Start() { life_.ScaleIn(); }
+void SuccessfulRedeem::Start() {
+    life_.ScaleIn();
+}
 
 void SuccessfulRedeem::Init(const std::string& kind, int amount, const std::string& ladderKey) {
     type = kind;
@@ -112,9 +116,10 @@ void SuccessfulRedeem::StatusChange() {
         cashout::SetText(*this, "Hint_IP", str + left);
     } else if (status == "IP_W") {
         const std::string queue = std::to_string(itemInfo.queueNum);
-        cashout::SetText(*this, "Hint_IP", cashout::ShowsEnglish()
-                               ? "There are " + queue + " people in front of confirming the payment Waiting for " + left
-                               : cashout::Line(65) + queue + cashout::Line(66) + left);
+        cashout::SetText(*this, "Hint_IP",
+                         cashout::ShowsEnglish()
+                             ? "There are " + queue + " people in front of confirming the payment Waiting for " + left
+                             : cashout::Line(65) + queue + cashout::Line(66) + left);
     } else {
         return;
     }
@@ -131,7 +136,9 @@ void SuccessfulRedeem::CD() {
 }
 
 void SuccessfulRedeem::ShowReviewCountdown() {
-    cashout::SetText(*this, "Hint_UR", str + Highlighted(cashout::ClockParts::Of(leftSpan, cashout::ClockParts::Hours::Component).Short()));
+    cashout::SetText(
+        *this, "Hint_UR",
+        str + Highlighted(cashout::ClockParts::Of(leftSpan, cashout::ClockParts::Hours::Component).Short()));
 }
 
 void SuccessfulRedeem::OnClick(const std::string& /*name*/) {
@@ -152,4 +159,3 @@ void SuccessfulRedeem::MarkSpecialSeen(bool sendClose) {
     model.SaveUMEvent();
     if (sendClose) Analytics::Send("Activity5", "Close" + LanguageManager::GetInstance().countryTag);
 }
-

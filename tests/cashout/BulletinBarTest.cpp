@@ -38,7 +38,8 @@ TEST_F(BulletinBarTest, EnglishLinesNameAnAddressAnAmountAndMinutesOnTheirSchedu
     EXPECT_TRUE(Lines().empty());
     harness.Advance(0.2f);
     ASSERT_EQ(Lines().size(), 1u);
-    const std::regex form(R"(amy@mail\.com withdrawal in <color=yellow>\$(300|500|800|1000)</color> in ([1-9]|[1-5][0-9]|60) mins ago)");
+    const std::regex form(
+        R"(amy@mail\.com withdrawal in <color=yellow>\$(300|500|800|1000)</color> in ([1-9]|[1-5][0-9]|60) mins ago)");
     EXPECT_TRUE(std::regex_match(Lines()[0], form)) << Lines()[0];
     harness.Advance(12.9f);
     EXPECT_EQ(Lines().size(), 1u);
@@ -56,7 +57,8 @@ TEST_F(BulletinBarTest, OtherEntriesMaskTheAccountAndUseTheirLines) {
     const std::string text = Lines()[0];
     EXPECT_EQ(text[0], '8') << "Thai accounts start with 8";
     EXPECT_EQ(text.substr(3, 4), "****");
-    const std::regex form("8[0-9]{2}\\*{4}[0-9]{3}" + std::regex_replace(cashout::Line(73), std::regex(R"([$^.*+?()\[\]{}|\\])"), R"(\$&)") +
+    const std::regex form("8[0-9]{2}\\*{4}[0-9]{3}" +
+                          std::regex_replace(cashout::Line(73), std::regex(R"([$^.*+?()\[\]{}|\\])"), R"(\$&)") +
                           "(9000|15000|24000|30000).*");
     EXPECT_TRUE(std::regex_match(text, form)) << text;
 }

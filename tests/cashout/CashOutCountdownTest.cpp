@@ -19,8 +19,8 @@ protected:
     static long long LabelSeconds(const std::string& label) {
         const auto first = label.find(':');
         const auto second = label.rfind(':');
-        return std::stoll(label.substr(0, first)) * 3600 + std::stoll(label.substr(first + 1, second - first - 1)) * 60 +
-               std::stoll(label.substr(second + 1));
+        return std::stoll(label.substr(0, first)) * 3600 +
+               std::stoll(label.substr(first + 1, second - first - 1)) * 60 + std::stoll(label.substr(second + 1));
     }
     static std::string Label() { return TextOf("CO_CD"); }
 
@@ -74,7 +74,8 @@ TEST_F(CashOutCountdownTest, ADayRunOutSetsTheTargetToTheBalanceInWholeTens) {
             model().specialData = SpecialEventData();
             data().ppMoney = c.balance;
             model().specialData.endTime = cashout::WriteTime(harness.Now().AddSeconds(2));
-            engine::GameObject* host = menu ? MakeHost<MenuHost>().GetGameObject() : MakeHost<BoardHost>().GetGameObject();
+            engine::GameObject* host =
+                menu ? MakeHost<MenuHost>().GetGameObject() : MakeHost<BoardHost>().GetGameObject();
             CashOutCountdown& countdown =
                 menu ? host->GetComponent<MenuHost>()->countdown : host->GetComponent<BoardHost>()->countdown;
             countdown.CashOutCD();

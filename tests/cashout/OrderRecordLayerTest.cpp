@@ -19,7 +19,13 @@ protected:
         harness.Advance(0.6f);
     }
     std::string Cell(int row, int part) {
-        return Find("Infos")->GetTransform()->GetChild(row)->GetChild(part)->GetGameObject()->GetComponent<engine::Text>()->text;
+        return Find("Infos")
+            ->GetTransform()
+            ->GetChild(row)
+            ->GetChild(part)
+            ->GetGameObject()
+            ->GetComponent<engine::Text>()
+            ->text;
     }
 };
 

@@ -110,7 +110,7 @@ TEST_F(RedeemLayerTest, PaypalTiersUnlockOneDayThirtySixAndFortyEightHoursAfterT
         const char* key;
         bool locked;
     };
-    const Case cases[] = {{0, "PPBtn_1", true},      {23.9, "PPBtn_1", true},  {24.01, "PPBtn_1", false},
+    const Case cases[] = {{0, "PPBtn_1", true},     {23.9, "PPBtn_1", true},   {24.01, "PPBtn_1", false},
                           {35.9, "PPBtn_2", true},  {36.01, "PPBtn_2", false}, {47.9, "PPBtn_3", true},
                           {48.01, "PPBtn_3", false}};
     for (const Case& c : cases) {
