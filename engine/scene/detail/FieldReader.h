@@ -31,6 +31,12 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsWeakRef : std::false_type {};
+template <class T>
+struct IsWeakRef<WeakRef<T>> : std::true_type {
+    using Target = T;
+};
 
 /// Sets `out` from a template's JSON value; throws `Fault` (or `MissingAssetFault`) when it does not fit.
 template <class T>
@@ -75,6 +81,10 @@ void ReadField(const Json& json, T& out, const TemplateContext& context) {
             static_assert(std::is_const_v<std::remove_pointer_t<T>>, "asset fields point to const assets");
             out = &AssetReference::Resolve<Target>(ReadText(json));
         }
+    } else if constexpr (IsWeakRef<T>::value) {
+        typename IsWeakRef<T>::Target* target = nullptr;
+        ReadField(json, target, context);
+        out = target;
     } else if constexpr (std::is_class_v<T>) {
         ReadSettings(json, &out, typeid(T), context);
     } else {
