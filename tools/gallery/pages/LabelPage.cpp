@@ -7,7 +7,6 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/RectTransform.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -148,12 +147,8 @@ int PageHeight() {
 engine::GameObject* Box(engine::GameObject& parent, const char* name, float left, float top, float right,
                         float bottom) {
     const auto height = static_cast<float>(PageHeight());
-    engine::GameObject* object = engine::GameObject::CreateUI(name, parent.GetTransform());
-    engine::RectTransform* rect = object->GetRectTransform();
-    rect->anchorMin = {left / pageWidth, 1.0f - bottom / height};
-    rect->anchorMax = {right / pageWidth, 1.0f - top / height};
-    rect->sizeDelta = {0.0f, 0.0f};
-    return object;
+    return gallery::Stretch(parent, name, {left / pageWidth, 1.0f - bottom / height},
+                            {right / pageWidth, 1.0f - top / height});
 }
 
 /// A plain label, its size given in page pixels.
