@@ -25,7 +25,8 @@ public:
     bool IsActiveAndEnabled() const { return running_; }
 
     /// Runs the routine at once up to its first wait. It stops when it ends, when stopped, or when
-    /// this behaviour's object is deactivated or destroyed.
+    /// this behaviour's object is deactivated or destroyed. On an inactive object it is a logged error
+    /// and the routine never runs (the handle is empty).
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(Coroutine coroutine);
     void StopAllCoroutines();
