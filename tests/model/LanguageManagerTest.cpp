@@ -92,6 +92,17 @@ std::vector<std::string> TagsOf(const std::string& text) {
     return tags;
 }
 
+/// The tag a text begins with and the one it ends with, each empty when there is none.
+std::pair<std::string, std::string> EdgeTagsOf(const std::string& text) {
+    static const std::regex leading("^</?color[^>]*>");
+    static const std::regex trailing("</?color[^>]*>$");
+    std::smatch first;
+    std::smatch last;
+    std::regex_search(text, first, leading);
+    std::regex_search(text, last, trailing);
+    return {first.str(), last.str()};
+}
+
 /// What a text's first tag pair holds, if it has one.
 std::optional<std::string> FirstColoured(const std::string& text) {
     static const std::regex pair("<color=[^>]*>([^<]*)</color>");
@@ -109,6 +120,15 @@ TEST(LanguageManagerTest, ArabicLinesKeepTheirColourTagsAroundTheSameWords) {
         if (TagsOf(authored).empty()) continue;
         ++tagged;
         EXPECT_EQ(TagsOf(shaped), TagsOf(authored)) << "line " << line << ": " << shaped;
+        // A tag left open for the amount a screen puts after the line stays last; one closing what came
+        // before stays first.
+        const auto [first, last] = EdgeTagsOf(authored);
+        if (!first.empty()) {
+            EXPECT_EQ(EdgeTagsOf(shaped).first, first) << "line " << line << ": " << shaped;
+        }
+        if (!last.empty()) {
+            EXPECT_EQ(EdgeTagsOf(shaped).second, last) << "line " << line << ": " << shaped;
+        }
         if (const auto coloured = FirstColoured(authored)) {
             EXPECT_EQ(FirstColoured(shaped), engine::ArabicShaper::Shape(*coloured)) << "line " << line;
         }
