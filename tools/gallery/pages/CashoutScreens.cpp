@@ -1,0 +1,95 @@
+// The cash-out screens as a player meets them, each opened the way the scenes open it, over a dimmed
+// menu with sample balances, an order in each stage kind and the special activity at its progress page.
+#include <functional>
+#include <string>
+
+#include "cashout/AccountLayer.h"
+#include "cashout/RedeemLayer.h"
+#include "cashout/StoredTime.h"
+#include "cashout/SuccessfulRedeem.h"
+#include "core/PoolManager.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Sprite.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/DateTime.h"
+#include "engine/ui/Image.h"
+#include "model/GameManager.h"
+#include "model/GameModel.h"
+#include "tools/gallery/GalleryPage.h"
+
+namespace {
+
+/// A menu backdrop with the screen layer, the mask and the pools the screens need, and sample records.
+void BuildStage() {
+    engine::GameObject* root = gallery::CreateCanvas("Cashout");
+    gallery::Stretch(*root, "Background", {0, 0}, {1, 1})->AddComponent<engine::Image>()->sprite =
+        &engine::AssetBundle::Load("image").LoadAsset<engine::Sprite>("Menu_BG");
+    GameManager& game = GameManager::GetInstance();
+    game.uiLayer = gallery::Stretch(*root, "UILayer", {0, 0}, {1, 1});
+    engine::GameObject* mask = gallery::Stretch(*root, "Mask", {0, 0}, {1, 1});
+    mask->AddComponent<engine::Image>()->color = {0, 0, 0, 0.6f};
+    mask->SetActive(false);
+    game.mask = mask;
+    game.switchState = 1;
+    PoolManager::GetInstance().poolRoot = gallery::Stretch(*root, "Pools", {0, 0}, {0, 0})->GetTransform();
+
+    GameModel& model = GameModel::GetInstance();
+    model.Init();
+    const engine::DateTime now = engine::DateTime::Now();
+    GameDataInfo& data = model.GameData();
+    data.ppMoney = 1234.5f;
+    data.amzMoney = 640.0f;
+    data.videoCount = 42;
+    data.ppAccount = "player@mail.com";
+    data.redeemTime = cashout::WriteTime(now.AddHours(30));
+    const char* stages[] = {"UR", "IP", "IP_W"};
+    for (int tier = 1; tier <= 3; ++tier) {
+        RedeemItemInfo& entry = model.AmzDic()["AmzBtn_" + std::to_string(tier)];
+        if (tier == 3) break;
+        entry.isRedeem = true;
+        entry.status = stages[tier - 1];
+        entry.queueNum = 5480;
+        entry.endTime = cashout::WriteTime(now.AddHours(20));
+        entry.startTime = cashout::WriteTime(now.AddDays(-tier));
+        model.orderList.push_back("AmzBtn_" + std::to_string(tier));
+        model.OrderDic()["AmzBtn_" + std::to_string(tier)] =
+            OrderInfo(entry.startTime, "Amazon", tier == 1 ? 300 : 500, tier == 1 ? "Under Review" : "In Progress");
+    }
+    model.specialData.step = 3;
+    model.specialData.endTime = cashout::WriteTime(now.AddHours(-2));
+}
+
+void Page(const std::string& name, std::function<void()> open) {
+    gallery::RegisterPage({name, 60, false, {}, [open](const gallery::PageContext&) {
+                               BuildStage();
+                               open();
+                           }});
+}
+
+void Redeem(const std::string& kind) {
+    GameManager::GetInstance().ShowGameObject<RedeemLayer>("RedeemLayer",
+                                                           [kind](RedeemLayer& panel) { panel.Init(kind); });
+}
+
+const bool registered = [] {
+    Page("Cashout_RedeemPaypal", [] { Redeem("Paypal"); });
+    Page("Cashout_RedeemAmazon", [] { Redeem("Amazon"); });
+    Page("Cashout_OrderStatus", [] {
+        GameManager::GetInstance().ShowGameObject<SuccessfulRedeem>(
+            "SuccessfulRedeem", [](SuccessfulRedeem& panel) { panel.Init("Amazon", 300, "AmzBtn_1"); });
+    });
+    Page("Cashout_OrderQueue", [] {
+        GameManager::GetInstance().ShowGameObject<SuccessfulRedeem>(
+            "SuccessfulRedeem", [](SuccessfulRedeem& panel) { panel.Init("Amazon", 500, "AmzBtn_2"); });
+    });
+    Page("Cashout_Account", [] {
+        GameManager::GetInstance().ShowGameObject<AccountLayer>("AccountLayer",
+                                                                [](AccountLayer& form) { form.Init("Paypal", 500); });
+    });
+    Page("Cashout_Activity", [] { GameManager::GetInstance().ShowGameObject("SpecoialLayer"); });
+    Page("Cashout_Confirm", [] { GameManager::GetInstance().ShowGameObject("CashOutLayer"); });
+    Page("Cashout_Records", [] { GameManager::GetInstance().ShowGameObject("OrderRecordLayer"); });
+    return true;
+}();
+
+}  // namespace
