@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/platform/File.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using detail::ReadBool;
+
+// Each level of objects takes two of JSON (the object, its children); building, copying and
+// destroying the tree recurse once per object level.
+constexpr int templateDepthLimit = 2 * json::maxDepth;
 using detail::ReadVector2;
 using detail::ReadVector3;
 
@@ -166,8 +171,8 @@ Prefab::~Prefab() = default;
 std::unique_ptr<Prefab> Prefab::Parse(std::string name, std::string_view text) {
     Json data;
     try {
-        data = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+        data = json::Parse(text, templateDepthLimit);
+    } catch (const Json::exception& error) {
         throw Fault("template '" + name + "' is not JSON: " + error.what());
     }
     return std::unique_ptr<Prefab>(new Prefab(std::move(name), std::move(data)));
