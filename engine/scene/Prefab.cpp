@@ -143,7 +143,10 @@ private:
     }
 
     static void ApplyFields(const PendingComponent& pending, const detail::TemplateContext& context) {
-        for (const auto& [key, value] : pending.data->items()) {
+        for (const auto& member : pending.data->items()) {
+            // References, not a structured binding: the lambdas below capture them, which clang 14 refuses.
+            const std::string& key = member.key();
+            const Json& value = member.value();
             if (key == "type") continue;
             const std::string where = pending.where + ", field '" + key + "'";
             if (key == "enabled") {
