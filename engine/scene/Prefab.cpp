@@ -17,12 +17,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using detail::ReadBool;
+using detail::ReadVector2;
+using detail::ReadVector3;
 
 // Each level of objects takes two of JSON (the object, its children); building, copying and
 // destroying the tree recurse once per object level.
 constexpr int templateDepthLimit = 2 * json::maxDepth;
-using detail::ReadVector2;
-using detail::ReadVector3;
 
 template <class Apply>
 void ApplyIn(const std::string& where, Apply&& apply) {
