@@ -96,7 +96,10 @@ Json ToJson(const T& value, const Options& options) {
         return array;
     } else if constexpr (IsTextDictionary<T>::value) {
         Json object = Json::object();
-        for (const auto& [key, element] : value) object[key] = ToJson(element, options);
+        // The keys are unique already; the ordered object's own insert would scan it for each one.
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(value.Count());
+        for (const auto& [key, element] : value) members.Container::emplace_back(key, ToJson(element, options));
         return object;
     } else {
         Json object = Json::object();
