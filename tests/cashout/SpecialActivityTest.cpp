@@ -121,4 +121,28 @@ TEST_F(SpecialActivityTest, ACashOutWithoutAnAccountOpensTheFormAndDebitsNothing
     EXPECT_EQ(model().specialData.step, 5);
 }
 
+TEST_F(SpecialActivityTest, OnlyTheFirstOpeningTracksTheStayAndItsDestructionSetsTheFlags) {
+    using Event = quintile::test::RecordingAnalytics::Event;
+    model().specialData.endTime = cashout::WriteTime(harness.Now().AddDays(1));
+    const auto stays = [this] {
+        std::vector<Event> sent;
+        for (const Event& event : analytics.Take()) {
+            if (event.first == "Activity1") sent.push_back(event);
+        }
+        return sent;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        GameManager::GetInstance().ShowGameObject("SpecoialLayer");
+        harness.Advance(4.0f);
+        harness.Click("Close_Btn");
+        harness.Advance(0.5f);
+        const std::vector<Event> expected =
+            opening == 0 ? std::vector<Event>{{"Activity1", "Stay_0.5s_US"}} : std::vector<Event>{};
+        EXPECT_EQ(stays(), expected);
+        const UMEvent saved = Saved<UMEvent>("UMEvent");
+        EXPECT_TRUE(saved.stay30s && saved.activity1First && saved.activity1Confirm && saved.activity2Stay);
+    }
+}
+
 }  // namespace
