@@ -39,3 +39,7 @@ void JsonMgr::SetAside(const Source& source, const std::string& reason) {
     }
     engine::File::KeepAside(source.path, reason);
 }
+
+void JsonMgr::KeepAside(const std::string& fileName, const std::string& reason) {
+    if (const std::optional<Source> source = Read(fileName)) SetAside(*source, reason);
+}

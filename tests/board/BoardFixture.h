@@ -1,0 +1,152 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "board/BoardComponents.h"
+#include "board/Element.h"
+#include "board/GameScene.h"
+#include "core/GameComponents.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSources.h"
+#include "engine/testing/Harness.h"
+#include "model/GameManager.h"
+#include "model/GameModel.h"
+#include "tests/support/AssetFolder.h"
+
+namespace quintile::test {
+
+/// The game's own asset folder for the board, as tests read it: every bundle of the repository, with a
+/// stand-in picture for each sprite the board names that the art generator has not drawn yet.
+class BoardAssets {
+public:
+    BoardAssets() {
+        const std::filesystem::path real = std::filesystem::path(QUINTILE_SOURCE_DIR) / "assets";
+        for (const auto& entry : std::filesystem::directory_iterator(real)) {
+            if (entry.path().filename() == "Android") continue;
+            std::filesystem::create_directory_symlink(entry.path(), folder_.Root() / entry.path().filename());
+        }
+        for (const auto& bundle : std::filesystem::directory_iterator(real / "Android")) {
+            if (bundle.path().filename() == "image") continue;
+            std::filesystem::create_directory_symlink(bundle.path(), folder_.Bundle("") / bundle.path().filename());
+        }
+        const std::filesystem::path images = folder_.Bundle("image");
+        if (std::filesystem::exists(real / "Android" / "image")) {
+            for (const auto& picture : std::filesystem::directory_iterator(real / "Android" / "image")) {
+                std::filesystem::create_symlink(picture.path(), images / picture.path().filename());
+            }
+        }
+        for (const std::string& name : NamedSprites(real / "Android")) {
+            const std::filesystem::path file = images / (name + ".png");
+            if (!std::filesystem::exists(file)) AssetFolder::WritePng(file, 16, 16);
+        }
+    }
+
+    const std::filesystem::path& Root() const { return folder_.Root(); }
+
+private:
+    static std::set<std::string> NamedSprites(const std::filesystem::path& android) {
+        std::set<std::string> names{"Bot_Y"};
+        for (int level = 1; level <= Element::maxLevel; ++level) names.insert("Element_" + std::to_string(level));
+        const std::regex reference("\"image:([A-Za-z0-9_]+)\"");
+        for (const char* bundle : {"scene", "prefab"}) {
+            for (const auto& file : std::filesystem::directory_iterator(android / bundle)) {
+                std::ifstream in(file.path());
+                std::stringstream text;
+                text << in.rdbuf();
+                const std::string json = text.str();
+                for (std::sregex_iterator it(json.begin(), json.end(), reference), end; it != end; ++it) {
+                    names.insert((*it)[1]);
+                }
+            }
+        }
+        return names;
+    }
+
+    AssetFolder folder_;
+};
+
+using Levels = std::array<std::array<int, 5>, 5>;
+
+/// The board scene "Game" headless, on the real scene and templates, with the harness's fixed seed.
+class BoardTest : public testing::Test {
+protected:
+    BoardTest() {
+        RegisterGameComponents();
+        RegisterBoardComponents();
+        harness.GetEngine().Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
+        GameModel::GetInstance().Init();
+        GameModel::GetInstance().GameData().isGuide = false;
+    }
+
+    /// Loads the scene; the intro runs over it for 2.6 s.
+    GameScene& OpenBoard() {
+        harness.GetEngine().Scenes().LoadScene("Game");
+        harness.Step();
+        board = engine::GameObject::FindObjectOfType<GameScene>();
+        if (!board) throw engine::Fault("the scene 'Game' has no board");
+        return *board;
+    }
+    /// Opens the board and waits for the intro to end.
+    GameScene& OpenAndPlay() {
+        OpenBoard();
+        harness.Advance(3.0f);
+        return *board;
+    }
+
+    /// Opens a board restored from a saved list whose rows are given top row first (as the board shows
+    /// them), then goes on with it at the resume tip.
+    GameScene& OpenRestored(const Levels& rowsTopFirst) {
+        GameModel::GetInstance().elementList = SavedList(rowsTopFirst);
+        OpenBoard();
+        harness.Advance(0.6f);
+        harness.Click("Yes_Btn");
+        harness.Advance(0.4f);
+        return *board;
+    }
+
+    static std::vector<ElementData> SavedList(const Levels& rowsTopFirst) {
+        std::vector<ElementData> list;
+        for (int x = 0; x < 5; ++x) {
+            for (int y = 0; y < 5; ++y) list.emplace_back(x, y, rowsTopFirst[4 - y][x], false);
+        }
+        return list;
+    }
+
+    int LevelAt(int x, int y) const {
+        const Element* tile = board->ElementAt(x, y);
+        return tile ? tile->lv : 0;
+    }
+
+    /// Drags a tile 90 pixels in a direction ("Right", "Left", "Up", "Down").
+    void Swipe(int x, int y, const std::string& direction) {
+        const float dx = direction == "Right" ? 90.0f : direction == "Left" ? -90.0f : 0.0f;
+        const float dy = direction == "Up" ? 90.0f : direction == "Down" ? -90.0f : 0.0f;
+        harness.Drag("Element_" + std::to_string(x) + "_" + std::to_string(y), dx, dy, 3);
+    }
+
+    /// Steps until the input lock is free and no chain runs; false when that takes over `limit` seconds.
+    bool Settle(float limit = 60.0f, float dt = 1.0f / 60.0f) {
+        const GameManager& manager = GameManager::GetInstance();
+        for (float waited = 0.0f; waited < limit; waited += dt) {
+            if (!manager.isOperating && !board->IsChainRunning()) return true;
+            harness.Step(dt);
+        }
+        return false;
+    }
+
+    BoardAssets assets;
+    engine::testing::Harness harness{assets.Root()};
+    GameScene* board = nullptr;
+};
+
+}  // namespace quintile::test
