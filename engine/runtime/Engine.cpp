@@ -158,7 +158,8 @@ void Engine::OnBehaviourStopped(Behaviour& behaviour) {
         behaviour.updateSlot_ = -1;
     }
     if (behaviour.startSlot_ >= 0) {
-        starting_[static_cast<std::size_t>(behaviour.startSlot_)] = nullptr;
+        const auto slot = static_cast<std::size_t>(behaviour.startSlot_);
+        if (slot < starting_.size() && starting_[slot] == &behaviour) starting_[slot] = nullptr;
         behaviour.startSlot_ = -1;
     }
 }
