@@ -378,6 +378,7 @@ void GameScene::ExchangeMove(Element* dragged) {
     isRemove = false;
     moveEndB = false;
     moveEndA = false;
+    releaseAfterSwap = false;
     combo = 1;
     const int x = dragged->x;
     const int y = dragged->y;
@@ -462,7 +463,13 @@ bool GameScene::FindRemoveElement(Element* start) {
         findQueue.push_back(partner);
         if (!FindRemoveElement(partner)) SaveMapData();
     } else {
-        manager.isOperating = false;
+        // The lock waits for the swap's moves: a swipe started under a tile still moving would leave it
+        // stranded off its slot.
+        if (moveEndA && moveEndB) {
+            manager.isOperating = false;
+        } else {
+            releaseAfterSwap = true;
+        }
         if (GameModel::GetInstance().GameData().hp <= 0) TryShowGameObject("ReviveLayer");
     }
     EventCenter::GetInstance().EventTrigger(UPDATE_LASTER_TIME);
@@ -503,6 +510,10 @@ void GameScene::StartMerge(int level) {
 }
 
 void GameScene::RemoveEndMove() {
+    if (releaseAfterSwap && moveEndA && moveEndB) {
+        releaseAfterSwap = false;
+        GameManager::GetInstance().isOperating = false;
+    }
     if (!isRemove || !moveEndA || !moveEndB) return;
     AudioManager& audio = AudioManager::GetInstance();
     audio.PlaySound("remove" + std::to_string(std::min(combo, 6)));

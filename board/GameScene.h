@@ -179,6 +179,8 @@ private:
     engine::Transform& Child(const std::string& name) const;
 
     bool chainRunning = false;
+    /// A swap that formed no group releases the lock once both of its moves have ended.
+    bool releaseAfterSwap = false;
     /// The idle limit passed while the board could not be searched; the search runs at the chain's end.
     bool guideWaiting = false;
 };

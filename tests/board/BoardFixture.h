@@ -22,6 +22,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "tests/support/AssetFolder.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace quintile::test {
 
@@ -36,8 +37,13 @@ public:
             std::filesystem::create_directory_symlink(entry.path(), folder_.Root() / entry.path().filename());
         }
         for (const auto& bundle : std::filesystem::directory_iterator(real / "Android")) {
-            if (bundle.path().filename() == "image") continue;
-            std::filesystem::create_directory_symlink(bundle.path(), folder_.Bundle("") / bundle.path().filename());
+            const std::string name = bundle.path().filename().string();
+            if (name == "image" || name == "prefab") continue;
+            std::filesystem::create_directories(folder_.Root() / "Android");
+            std::filesystem::create_directory_symlink(bundle.path(), folder_.Root() / "Android" / name);
+        }
+        for (const auto& file : std::filesystem::directory_iterator(real / "Android" / "prefab")) {
+            std::filesystem::create_symlink(file.path(), folder_.Bundle("prefab") / file.path().filename());
         }
         const std::filesystem::path images = folder_.Bundle("image");
         if (std::filesystem::exists(real / "Android" / "image")) {
@@ -52,6 +58,15 @@ public:
     }
 
     const std::filesystem::path& Root() const { return folder_.Root(); }
+
+    /// A bare screen under a template name that another part of the game provides, unless it has
+    /// provided it already; it lets a test see that the board opened it. Add before the board opens.
+    void StandIn(const std::string& templateName) const {
+        const std::filesystem::path file = folder_.Bundle("prefab") / (templateName + ".json");
+        if (!std::filesystem::exists(file)) {
+            AssetFolder::WriteText(file, R"({"name": ")" + templateName + R"(", "rect": {}})");
+        }
+    }
 
 private:
     static std::set<std::string> NamedSprites(const std::filesystem::path& android) {
@@ -76,6 +91,18 @@ private:
 };
 
 using Levels = std::array<std::array<int, 5>, 5>;
+
+/// Puts the test's temporary folders in memory where the machine has such a folder: the board saves
+/// after nearly every move, and each save waits for the disk.
+class MemoryTemporaryFolder {
+public:
+    MemoryTemporaryFolder() {
+        if (std::filesystem::is_directory("/dev/shm")) environment_.Set("TMPDIR", "/dev/shm");
+    }
+
+private:
+    ScopedEnvironment environment_;
+};
 
 /// The board scene "Game" headless, on the real scene and templates, with the harness's fixed seed.
 class BoardTest : public testing::Test {
@@ -144,6 +171,7 @@ protected:
         return false;
     }
 
+    MemoryTemporaryFolder memoryFolder;
     BoardAssets assets;
     engine::testing::Harness harness{assets.Root()};
     GameScene* board = nullptr;
