@@ -134,6 +134,7 @@ protected:
     /// them), then goes on with it at the resume tip.
     GameScene& OpenRestored(const Levels& rowsTopFirst) {
         GameModel::GetInstance().elementList = SavedList(rowsTopFirst);
+        GameModel::GetInstance().SaveElementList();
         OpenBoard();
         harness.Advance(0.6f);
         harness.Click("Yes_Btn");
