@@ -115,9 +115,10 @@ protected:
         GameModel::GetInstance().GameData().isGuide = false;
     }
 
-    /// Loads the scene; the intro runs over it for 2.6 s.
+    /// Loads the scene and runs its first frame; the intro then runs over it for 2.6 s.
     GameScene& OpenBoard() {
         harness.GetEngine().Scenes().LoadScene("Game");
+        harness.Step();
         harness.Step();
         board = engine::GameObject::FindObjectOfType<GameScene>();
         if (!board) throw engine::Fault("the scene 'Game' has no board");
