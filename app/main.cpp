@@ -25,6 +25,7 @@
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
 #include "sdk/SDKTool.h"
+#include "text/TextComponents.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     settings.headless = headless || !screenshot.empty();
     engine::RegisterBuiltInComponents();
     RegisterGameComponents();
+    RegisterTextComponents();
     RegisterBoardComponents();
     engine::Engine engine(settings);
     engine.Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
