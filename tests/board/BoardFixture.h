@@ -4,10 +4,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 
 #include "board/BoardComponents.h"
@@ -23,11 +19,12 @@
 #include "model/GameModel.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "text/TextComponents.h"
 
 namespace quintile::test {
 
-/// The game's own asset folder for the board, as tests read it: every bundle of the repository, with a
-/// stand-in picture for each sprite the board names that the art generator has not drawn yet.
+/// The game's own asset folder, as the board tests read it: every bundle of the repository, in a folder
+/// where a test may add a stand-in template for a screen that another part of the game provides.
 class BoardAssets {
 public:
     BoardAssets() {
@@ -38,22 +35,12 @@ public:
         }
         for (const auto& bundle : std::filesystem::directory_iterator(real / "Android")) {
             const std::string name = bundle.path().filename().string();
-            if (name == "image" || name == "prefab") continue;
+            if (name == "prefab") continue;
             std::filesystem::create_directories(folder_.Root() / "Android");
             std::filesystem::create_directory_symlink(bundle.path(), folder_.Root() / "Android" / name);
         }
         for (const auto& file : std::filesystem::directory_iterator(real / "Android" / "prefab")) {
             std::filesystem::create_symlink(file.path(), folder_.Bundle("prefab") / file.path().filename());
-        }
-        const std::filesystem::path images = folder_.Bundle("image");
-        if (std::filesystem::exists(real / "Android" / "image")) {
-            for (const auto& picture : std::filesystem::directory_iterator(real / "Android" / "image")) {
-                std::filesystem::create_symlink(picture.path(), images / picture.path().filename());
-            }
-        }
-        for (const std::string& name : NamedSprites(real / "Android")) {
-            const std::filesystem::path file = images / (name + ".png");
-            if (!std::filesystem::exists(file)) AssetFolder::WritePng(file, 16, 16);
         }
     }
 
@@ -69,24 +56,6 @@ public:
     }
 
 private:
-    static std::set<std::string> NamedSprites(const std::filesystem::path& android) {
-        std::set<std::string> names{"Bot_Y"};
-        for (int level = 1; level <= Element::maxLevel; ++level) names.insert("Element_" + std::to_string(level));
-        const std::regex reference("\"image:([A-Za-z0-9_]+)\"");
-        for (const char* bundle : {"scene", "prefab"}) {
-            for (const auto& file : std::filesystem::directory_iterator(android / bundle)) {
-                std::ifstream in(file.path());
-                std::stringstream text;
-                text << in.rdbuf();
-                const std::string json = text.str();
-                for (std::sregex_iterator it(json.begin(), json.end(), reference), end; it != end; ++it) {
-                    names.insert((*it)[1]);
-                }
-            }
-        }
-        return names;
-    }
-
     AssetFolder folder_;
 };
 
@@ -109,6 +78,7 @@ class BoardTest : public testing::Test {
 protected:
     BoardTest() {
         RegisterGameComponents();
+        RegisterTextComponents();
         RegisterBoardComponents();
         harness.GetEngine().Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
         GameModel::GetInstance().Init();
