@@ -4,30 +4,22 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
+#include "bench/BareSdlCopies.h"
 #include "board/BoardComponents.h"
 #include "board/GameScene.h"
 #include "core/GameComponents.h"
-#include "engine/assets/Sprite.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/RectTransform.h"
 #include "engine/render/FontCache.h"
-#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSources.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Fonts.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/Text.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "text/TextComponents.h"
@@ -114,20 +106,26 @@ class RenderedBoard {
 public:
     RenderedBoard()
         : frame_(SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-          target_(SDL_CreateSoftwareRenderer(frame_)) {
+          target_(SDL_CreateSoftwareRenderer(frame_)),
+          bare_(std::make_unique<BareSdlCopies>(*target_, fonts_, frameHeight)) {
         engine::Screen::SetSize(frameWidth, frameHeight);
         engine::Fonts::Current().SetProvider(&fonts_);
         renderer_ = std::make_unique<engine::Renderer>(*target_, fonts_);
         game_.OpenQuietBoard();
         renderer_->Draw();  // rasterises the glyphs into the atlases
         for (engine::GameObject* root : engine::GameObject::SceneRoots()) {
-            root->VisitTree([this](engine::GameObject& object) { AddCopies(object); }, false);
+            root->VisitTree(
+                [this](engine::GameObject& object) {
+                    auto* graphic = object.GetComponent<engine::Graphic>();
+                    if (graphic && graphic->IsActiveAndEnabled()) bare_->Add(*graphic);
+                },
+                false);
         }
     }
     ~RenderedBoard() {
         renderer_.reset();
+        bare_.reset();
         engine::Fonts::Current().SetProvider(nullptr);
-        for (const auto& [surface, texture] : textures_) SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(target_);
         SDL_FreeSurface(frame_);
     }
@@ -136,75 +134,16 @@ public:
         renderer_->Draw();
         SDL_RenderFlush(target_);
     }
-
-    void DrawBare() {
-        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-        SDL_RenderClear(target_);
-        for (const Copy& copy : copies_) {
-            SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
-            SDL_SetTextureAlphaMod(copy.texture, copy.color.a);
-            SDL_RenderCopyF(target_, copy.texture, &copy.source, &copy.destination);
-        }
-        SDL_RenderFlush(target_);
-    }
-
-    std::size_t Copies() const { return copies_.size(); }
+    void DrawBare() { bare_->Draw(); }
+    std::size_t Copies() const { return bare_->Count(); }
 
 private:
-    struct Copy {
-        SDL_Texture* texture;
-        SDL_Rect source;
-        SDL_FRect destination;
-        engine::Color32 color;
-    };
-
-    SDL_Texture* Texture(const SDL_Surface& surface) {
-        if (const auto it = textures_.find(&surface); it != textures_.end()) return it->second;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, const_cast<SDL_Surface*>(&surface));
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        textures_.emplace(&surface, texture);
-        return texture;
-    }
-
-    void AddCopies(engine::GameObject& object) {
-        auto* graphic = object.GetComponent<engine::Graphic>();
-        if (!graphic || !graphic->IsActiveAndEnabled()) return;
-        const SDL_Surface* surface = nullptr;
-        if (auto* image = dynamic_cast<engine::Image*>(graphic)) {
-            if (!image->sprite) return;
-            surface = &image->sprite->Surface();
-        } else if (auto* label = dynamic_cast<engine::Text*>(graphic)) {
-            surface = &fonts_.AtlasOf(engine::Fonts::Current().Get(label->font), label->fontSize)->Surface();
-        } else {
-            return;
-        }
-        SDL_Texture* texture = Texture(*surface);
-        const engine::Mesh& mesh = graphic->GetMesh();
-        for (std::size_t quad = 0; quad + 3 < mesh.vertices.size(); quad += 4) {
-            const engine::Vector3 a = graphic->GetTransform()->TransformPoint(mesh.vertices[quad].position);
-            const engine::Vector3 b = graphic->GetTransform()->TransformPoint(mesh.vertices[quad + 2].position);
-            const engine::Vector2 uvA = mesh.vertices[quad].uv;
-            const engine::Vector2 uvB = mesh.vertices[quad + 2].uv;
-            Copy copy{texture, {}, {}, mesh.vertices[quad].color};
-            copy.destination = {std::min(a.x, b.x), static_cast<float>(frameHeight) - std::max(a.y, b.y),
-                                std::abs(b.x - a.x), std::abs(b.y - a.y)};
-            const auto texels = [](float uv, int size) {
-                return static_cast<int>(std::lround(uv * static_cast<float>(size)));
-            };
-            copy.source = {texels(std::min(uvA.x, uvB.x), surface->w), texels(std::min(uvA.y, uvB.y), surface->h),
-                           texels(std::abs(uvB.x - uvA.x), surface->w), texels(std::abs(uvB.y - uvA.y), surface->h)};
-            copies_.push_back(copy);
-        }
-    }
-
     BoardInPlay game_;
     engine::FontCache fonts_;
     SDL_Surface* frame_;
     SDL_Renderer* target_;
+    std::unique_ptr<BareSdlCopies> bare_;
     std::unique_ptr<engine::Renderer> renderer_;
-    std::unordered_map<const SDL_Surface*, SDL_Texture*> textures_;
-    std::vector<Copy> copies_;
 };
 
 void RenderBoardSceneThroughTheEngine(benchmark::State& state) {

@@ -12,7 +12,3 @@ inline std::string LocalText(const char* english, int line) {
     const auto it = language.textDic.find(line);
     return it == language.textDic.end() ? std::string() : it->second;
 }
-
-/// The toast of a rewarded video that is not ready yet.
-inline constexpr const char* videoLoadingText = "video is loading,Please wait";
-inline constexpr int videoLoadingLine = 54;

@@ -1,9 +1,8 @@
 #include "board/ReviveLayer.h"
 
-#include "board/LocalText.h"
 #include "board/MaskOpacity.h"
 #include "board/ReadyGo.h"
-#include "core/Com_Hint.h"
+#include "board/VideoOffer.h"
 #include "core/EventCenter.h"
 #include "core/MonoManager.h"
 #include "core/ScenesMgr.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
+#include "model/LanguageManager.h"
 #include "sdk/SDKTool.h"
 
 void ReviveLayer::Awake() {
@@ -59,16 +59,9 @@ engine::Routine ReviveLayer::CountDown() {
 
 void ReviveLayer::OnClick(const std::string& name) {
     if (name == "Revive_Btn") {
-        SDKTool& sdk = SDKTool::GetInstance();
-        if (!sdk.HasVideo("Revive")) {
-            Com_Hint::Show(LocalText(videoLoadingText, videoLoadingLine), 0.3f);
-            return;
-        }
-        sdk.ShowVideo(
-            [self = engine::WeakRef<ReviveLayer>(this)] {
-                if (self) self->Revive();
-            },
-            "Revive");
+        ShowVideoOrToast("Revive", [self = engine::WeakRef<ReviveLayer>(this)] {
+            if (self) self->Revive();
+        });
     } else if (name == "GiveUp_Btn") {
         ScenesMgr::GetInstance().LoadScene("Main");
     }

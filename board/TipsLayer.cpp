@@ -1,8 +1,7 @@
 #include "board/TipsLayer.h"
 
-#include "board/LocalText.h"
+#include "board/VideoOffer.h"
 #include "core/AudioManager.h"
-#include "core/Com_Hint.h"
 #include "core/ScenesMgr.h"
 #include "engine/runtime/Debug.h"
 #include "engine/tween/Tween.h"
@@ -46,16 +45,9 @@ void TipsLayer::OnClickYes() {
 void TipsLayer::OnClickNo() {
     engine::Debug::Log("resume tip: a new board for a video");
     AudioManager::GetInstance().Click();
-    SDKTool& sdk = SDKTool::GetInstance();
-    if (!sdk.HasVideo("Tips")) {
-        Com_Hint::Show(LocalText(videoLoadingText, videoLoadingLine), 0.3f);
-        return;
-    }
-    sdk.ShowVideo(
-        [self = engine::WeakRef<TipsLayer>(this)] {
-            if (self) self->RestartBoard();
-        },
-        "Tips");
+    ShowVideoOrToast("Tips", [self = engine::WeakRef<TipsLayer>(this)] {
+        if (self) self->RestartBoard();
+    });
 }
 
 void TipsLayer::RestartBoard() {

@@ -2,6 +2,7 @@
 
 #include "board/LocalText.h"
 #include "board/Turn.h"
+#include "board/VideoOffer.h"
 #include "core/AudioManager.h"
 #include "core/Com_Hint.h"
 #include "engine/ui/Image.h"
@@ -53,17 +54,11 @@ void ToolsLayer::OnClick(const std::string& name) {
     AudioManager::GetInstance().Click();
     SDKTool& sdk = SDKTool::GetInstance();
     if (name == "Video") {
-        if (!sdk.HasVideo("Tools")) {
-            Com_Hint::Show(LocalText(videoLoadingText, videoLoadingLine), 0.3f);
-            return;
-        }
         // The video may close after the pop-up has gone; the stock is credited all the same.
-        sdk.ShowVideo(
-            [self = engine::WeakRef<ToolsLayer>(this), tool = propID] {
-                AddStock(tool);
-                if (self) self->life.Close();
-            },
-            "Tools");
+        ShowVideoOrToast("Tools", [self = engine::WeakRef<ToolsLayer>(this), tool = propID] {
+            AddStock(tool);
+            if (self) self->life.Close();
+        });
     } else if (name == "Coin") {
         sdk.UMEvent("Buy_Thing_Gold", "");
         GameModel& model = GameModel::GetInstance();

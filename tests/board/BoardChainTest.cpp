@@ -42,19 +42,10 @@ protected:
     int refills = 0;
 };
 
-// Rows top first. Swiping (3, 0) left merges the three 3s of the bottom row into (2, 0).
-constexpr Levels rowOfThree{{
-    {1, 2, 1, 2, 1},
-    {2, 1, 2, 1, 2},
-    {1, 2, 1, 2, 1},
-    {2, 1, 2, 1, 2},
-    {3, 3, 1, 3, 4},
-}};
-
 TEST_F(ChainTest, NormalRefillNeverRepeatsTheLevelOfALeftLowerOrRightNeighbour) {
     for (int seed = 1; seed <= 20; ++seed) {
         engine::Random::InitState(seed);
-        OpenRestored(rowOfThree);
+        OpenRestored(calmBoard);
         int newTiles = 0;
         SwipeAndInspectFirstRefill(3, 0, "Left", [&] {
             for (int x = 0; x < 5; ++x) {
@@ -91,7 +82,7 @@ TEST_F(ChainTest, SteeredRefillGivesTheNewTilesOneLevel) {
     }};
     const Case cases[] = {
         {"three empty cells", rowOfFour, 2, 1, "Down", 3},  // the 2 above drops between the pairs of 3s
-        {"two empty cells", rowOfThree, 3, 0, "Left", 2},
+        {"two empty cells", calmBoard, 3, 0, "Left", 2},
     };
     for (const Case& c : cases) {
         for (int seed = 1; seed <= 10; ++seed) {
@@ -149,7 +140,7 @@ TEST_F(ChainTest, LineOfFiveInASteeredPhaseRefillsBothShortAreasAndTheChainEnds)
 }
 
 TEST_F(ChainTest, ChainEndReleasesTheLockResetsTheCountAndSavesTheBoardShown) {
-    OpenRestored(rowOfThree);
+    OpenRestored(calmBoard);
     Swipe(3, 0, "Left");
     EXPECT_TRUE(GameManager::GetInstance().isOperating);
     ASSERT_TRUE(Settle());
@@ -163,7 +154,7 @@ TEST_F(ChainTest, ChainEndReleasesTheLockResetsTheCountAndSavesTheBoardShown) {
 }
 
 TEST_F(ChainTest, KillDuringAChainLosesOnlyThatChain) {
-    OpenRestored(rowOfThree);
+    OpenRestored(calmBoard);
     const std::string before = engine::File::ReadAllText(harness.DataDir() / "Element_List.json");
     Swipe(3, 0, "Left");
     harness.Advance(0.25f);  // the swap is done and the tiles travel
@@ -171,11 +162,11 @@ TEST_F(ChainTest, KillDuringAChainLosesOnlyThatChain) {
     harness.Restart();
     const std::string after = engine::File::ReadAllText(harness.DataDir() / "Element_List.json");
     EXPECT_EQ(after, before) << "the board is written only between chains";
-    EXPECT_EQ(JsonMgr::GetInstance().LoadData<std::vector<ElementData>>("Element_List"), SavedList(rowOfThree));
+    EXPECT_EQ(JsonMgr::GetInstance().LoadData<std::vector<ElementData>>("Element_List"), SavedList(calmBoard));
 }
 
 TEST_F(ChainTest, SwapTravelAndDropTakeTheirTimes) {
-    OpenRestored(rowOfThree);
+    OpenRestored(calmBoard);
     double swiped = -1.0;
     double levelledUp = -1.0;
     double landed = -1.0;

@@ -61,6 +61,16 @@ private:
 
 using Levels = std::array<std::array<int, 5>, 5>;
 
+/// A board without a group, rows top first. Swiping (3, 0) left merges the three 3s of the bottom row
+/// into (2, 0); swiping (4, 0) up exchanges two tiles without forming a group.
+constexpr Levels calmBoard{{
+    {1, 2, 1, 2, 1},
+    {2, 1, 2, 1, 2},
+    {1, 2, 1, 2, 1},
+    {2, 1, 2, 1, 2},
+    {3, 3, 1, 3, 4},
+}};
+
 /// Puts the test's temporary folders in memory where the machine has such a folder: the board saves
 /// after nearly every move, and each save waits for the disk.
 class MemoryTemporaryFolder {

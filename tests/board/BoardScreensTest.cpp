@@ -19,15 +19,6 @@ namespace {
 
 using engine::GameObject;
 
-// No group anywhere; swiping (4, 0) up exchanges two tiles without a group. Rows top first.
-constexpr Levels calmBoard{{
-    {1, 2, 1, 2, 1},
-    {2, 1, 2, 1, 2},
-    {1, 2, 1, 2, 1},
-    {2, 1, 2, 1, 2},
-    {3, 3, 1, 3, 4},
-}};
-
 class ScreensTest : public BoardTest {
 protected:
     ScreensTest() {

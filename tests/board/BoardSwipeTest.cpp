@@ -56,15 +56,6 @@ protected:
     double swipedAt = -1.0;
 };
 
-// No group anywhere; rows top first.
-constexpr Levels calmBoard{{
-    {1, 2, 1, 2, 1},
-    {2, 1, 2, 1, 2},
-    {1, 2, 1, 2, 1},
-    {2, 1, 2, 1, 2},
-    {3, 3, 1, 3, 4},
-}};
-
 TEST_F(SwipeTest, SwipeFormingAGroupMergesIntoTheDraggedTileOneLevelUp) {
     OpenRestored(calmBoard);
     Swipe(3, 0, "Left");  // the 3 joins the two 3s on its left
