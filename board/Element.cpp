@@ -9,6 +9,7 @@
 #include "core/PoolManager.h"
 #include "engine/assets/Sprite.h"
 #include "engine/object/RectTransform.h"
+#include "engine/runtime/Guard.h"
 #include "engine/runtime/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -232,8 +233,11 @@ void Element::ArriveAtMergeCell() {
     target_List.clear();
     GameManager& manager = GameManager::GetInstance();
     if (manager.switchState == 1 && engine::Random::Range(0, 10) <= 2) {
+        // A coin that cannot fly is logged; the merge goes on without it.
         const engine::Vector3 from = GetTransform()->Position();
-        PoolManager::GetInstance().GetObj<PPFly>("PPFly", [from](PPFly& drop) { drop.Init(from); });
+        engine::RunGuarded("Element", "cash drop", [from] {
+            PoolManager::GetInstance().GetObj<PPFly>("PPFly", [from](PPFly& drop) { drop.Init(from); });
+        });
     }
     PoolManager::GetInstance().PushObj("Element", GetGameObject(), 0.0f);
     GameModel& model = GameModel::GetInstance();

@@ -185,6 +185,25 @@ TEST_F(ScreensTest, IdleHintPulsesTheFirstMovableTileAfterSixSecondsAndATouchSto
     EXPECT_FLOAT_EQ(hinted->LocalScale().x, 1.0f);
 }
 
+TEST_F(ScreensTest, HintDueDuringAChainWaitsForTheFullBoardAtItsEnd) {
+    // The chain refills columns 0 and 1; moving the 5 at (4, 3) up stays a hint move whatever they get.
+    constexpr Levels withAMoveOnTheRight{{
+        {1, 2, 5, 5, 1},
+        {2, 1, 2, 1, 5},
+        {1, 2, 1, 2, 1},
+        {2, 1, 2, 1, 2},
+        {3, 3, 1, 3, 4},
+    }};
+    OpenRestored(withAMoveOnTheRight);
+    Swipe(3, 0, "Left");
+    harness.Advance(0.3f);  // the merged tiles travel; two cells are empty
+    ASSERT_TRUE(board->IsChainRunning());
+    EventCenter::GetInstance().EventTrigger(SHOW_GUIDE);
+    EXPECT_EQ(board->guideElement, nullptr) << "no search on a board with holes";
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(board->guideElement, nullptr) << "the search ran once the chain had ended";
+}
+
 TEST_F(ScreensTest, BoardWithoutAMoveShowsNoHint) {
     Levels distinct{};
     for (int x = 0; x < 5; ++x) {
