@@ -155,6 +155,10 @@ void Element::LVChange(int level, bool set) {
     image->sprite = &ImageSprite(spriteName);
 }
 
+const engine::Sprite& Element::LevelSprite(int level) {
+    return ImageSprite("Element_" + std::to_string(level));
+}
+
 void Element::ShowOverlay() {
     engine::Transform* overlay = GetTransform()->GetChild(0);
     if (!overlay) throw engine::MissingReferenceFault("the tile has no overlay child");

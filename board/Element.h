@@ -57,6 +57,8 @@ public:
     void SetGiftTag(bool tagged);
     /// One hop of the merge travel.
     void ElementMove();
+    /// The picture of a level, from bundle "image".
+    static const engine::Sprite& LevelSprite(int level);
     /// Whether tool `tool` may be applied to this tile.
     bool IsEligibleFor(int tool) const;
 

@@ -9,7 +9,6 @@
 #include "board/ShowScreen.h"
 #include "board/ToolsLayer.h"
 #include "board/Turn.h"
-#include "core/AssetBundleMgr.h"
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/JsonMgr.h"
@@ -356,9 +355,7 @@ void GameScene::AddHP(int n) {
 void GameScene::MaxLVChange() {
     auto* picture = GetControl<engine::Image>("Score");
     if (!picture) throw engine::MissingReferenceFault("the board has no image 'Score'");
-    const int maxLv = GameModel::GetInstance().GameData().maxLv;
-    picture->sprite =
-        &AssetBundleMgr::GetInstance().GetObject<engine::Sprite>("image", "Element_" + std::to_string(maxLv));
+    picture->sprite = &Element::LevelSprite(GameModel::GetInstance().GameData().maxLv);
 }
 
 void GameScene::ResetLvPool() {
@@ -516,7 +513,8 @@ void GameScene::RemoveEndMove() {
     }
     if (!isRemove || !moveEndA || !moveEndB) return;
     AudioManager& audio = AudioManager::GetInstance();
-    audio.PlaySound("remove" + std::to_string(std::min(combo, 6)));
+    const std::string chainSound = "remove" + std::to_string(std::min(combo, 6));
+    audio.PlaySound(chainSound);
     if (combo > 2) {
         GameModel& model = GameModel::GetInstance();
         model.GameData().combo3Num += 1;
