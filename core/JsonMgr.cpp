@@ -44,5 +44,5 @@ void JsonMgr::SetAside(const std::string& fileName, const Source& source, const 
 }
 
 void JsonMgr::KeepAside(const std::string& fileName, const std::string& reason) {
-    if (const std::optional<Source> source = Read(fileName)) SetAside(*source, reason);
+    if (const std::optional<Source> source = Read(fileName)) SetAside(fileName, *source, reason);
 }
