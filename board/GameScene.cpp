@@ -9,6 +9,7 @@
 #include "board/ShowScreen.h"
 #include "board/ToolsLayer.h"
 #include "board/Turn.h"
+#include "cashout/CashoutOpeners.h"
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/JsonMgr.h"
@@ -87,6 +88,7 @@ void GameScene::Awake() {
     auto* cashOut = GetControl<engine::Button>("CashOut_Btn");
     if (!cashOut) throw engine::MissingReferenceFault("the board has no button 'CashOut_Btn'");
     manager.cashOutBtn = AsRect(cashOut->GetTransform());
+    countdown.Attach(*cashOut->GetGameObject());
     const int widthProduct = engine::Screen::Width() * 1920;
     const int heightProduct = engine::Screen::Height() * 1080;
     manager.screenRatio = static_cast<float>(widthProduct) / static_cast<float>(heightProduct);
@@ -140,6 +142,7 @@ void GameScene::ControllableUpdate() {
 
 void GameScene::OnDestroy() {
     BasePanel::OnDestroy();
+    countdown.Stop();
     PoolManager::GetInstance().Clear();
     MonoManager::GetInstance().RemoveFixedUpdateListener({this, &GameScene::ControllableUpdate});
     AudioManager::GetInstance().SetBGMusicValue(1.0f);
@@ -153,6 +156,7 @@ engine::Transform& GameScene::Child(const std::string& name) const {
 }
 
 void GameScene::AddEventListener() {
+    countdown.AddEventListener();
     auto& bus = EventCenter::GetInstance();
     bus.AddEventListener<Element*>(EXCHANGE_MOVE, {this, &GameScene::ExchangeMove});
     bus.AddEventListener(REMOVE_END_CREATE, {this, &GameScene::RemoveEndCreate});
@@ -174,6 +178,7 @@ void GameScene::AddEventListener() {
 }
 
 void GameScene::RemoveEventListener() {
+    countdown.RemoveEventListener();
     auto& bus = EventCenter::GetInstance();
     bus.RemoveEventListener<Element*>(EXCHANGE_MOVE, {this, &GameScene::ExchangeMove});
     bus.RemoveEventListener(REMOVE_END_CREATE, {this, &GameScene::RemoveEndCreate});
@@ -980,12 +985,10 @@ void GameScene::SwitchChange() {
     Invoke(
         "AirDrop", [this] { AirDrop(); }, delay);
     if (auto* gold = GetControl<engine::Button>("Gold_Btn")) gold->interactable = true;
-    SpecialEventData& special = model.specialData;
-    if (special.endTime.empty()) {
-        special.endTime = LanguageManager::GetInstance().culture.Format(engine::DateTime::Now().AddDays(1));
-        model.SaveSpecialData();
-        TryShowGameObject("SpecoialLayer");
-    }
+    engine::RunGuarded("GameScene", "cash-out countdown", [this, &model] {
+        if (model.specialData.endTime.empty()) countdown.StartActivity();
+        countdown.CashOutCD();
+    });
 }
 
 void GameScene::AirDrop() {
@@ -1011,13 +1014,21 @@ void GameScene::OnClick(const std::string& name) {
         if (!engine::GameObject::Find(screen)) TryShowGameObject(screen);
     };
     if (name == "CashOut_Btn") {
-        TryShowGameObject(step == 5 ? "SuccessfulRedeem" : "SpecoialLayer");
+        if (step == 5) {
+            cashout::OpenSpecialOrder();
+        } else {
+            TryShowGameObject("SpecoialLayer");
+        }
     } else if (name == "Setting_Btn") {
         TryShowGameObject("Setting");
     } else if (name == "Paypal_Btn") {
-        openUnlessOpen(step <= 4 ? "SpecoialLayer" : "RedeemLayer");
+        if (step <= 4) {
+            openUnlessOpen("SpecoialLayer");
+        } else {
+            cashout::OpenRedeem("Paypal");
+        }
     } else if (name == "Amz_Btn") {
-        openUnlessOpen("RedeemLayer");
+        cashout::OpenRedeem("Amazon");
     } else if (name == "Gold_Btn") {
         openUnlessOpen("ShopLayer");
     } else if (name == "Task_Btn") {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/CreatePos.h"
+#include "cashout/CashOutCountdown.h"
 #include "core/BasePanel.h"
 #include "engine/object/Math.h"
 #include "engine/runtime/OrderedDictionary.h"
@@ -100,6 +101,8 @@ public:
     engine::Image* taskLight = nullptr;
     float stayTime = 0.0f;
     std::vector<const engine::Sprite*> realCOIcons;
+    /// The special activity's countdown on "CashOut_Btn".
+    CashOutCountdown countdown{CashOutCountdown::Host::Board};
 
 protected:
     void AddEventListener() override;

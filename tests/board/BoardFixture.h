@@ -9,6 +9,7 @@
 #include "board/BoardComponents.h"
 #include "board/Element.h"
 #include "board/GameScene.h"
+#include "cashout/CashoutComponents.h"
 #include "core/GameComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
@@ -90,6 +91,7 @@ protected:
         RegisterGameComponents();
         RegisterTextComponents();
         RegisterBoardComponents();
+        RegisterCashoutComponents();
         harness.GetEngine().Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
         GameModel::GetInstance().Init();
         GameModel::GetInstance().GameData().isGuide = false;

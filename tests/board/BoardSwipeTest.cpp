@@ -2,6 +2,7 @@
 
 #include "board/Element.h"
 #include "board/GameScene.h"
+#include "cashout/StoredTime.h"
 #include "core/EventCenter.h"
 #include "core/JsonMgr.h"
 #include "engine/runtime/Delegate.h"
@@ -131,6 +132,8 @@ TEST_F(SwipeTest, TwoByTwoBlockMergesAllFourIntoTheDraggedTileWithTheFarCornerCa
         {2, 3, 2, 4, 1},
     }};
     GameManager::GetInstance().switchState = 1;
+    // The special activity runs already, so its pop-up does not open over the board.
+    GameModel::GetInstance().specialData.endTime = cashout::WriteTime(harness.Now().AddDays(1));
     OpenRestored(block);
     Swipe(2, 0, "Left");  // the 2 completes the block at (1, 0)
     ASSERT_TRUE(Settle());
