@@ -11,7 +11,8 @@
 /// One JSON file per record: written to the per-user data folder, read from the package's read-only
 /// data folder first, then from the per-user folder. Keeps no cache.
 ///
-/// A save goes through a temporary file and a rename, so a crash never leaves a cut file. A file that
+/// A save serialises the record at once and leaves the disk work to the save queue (a temporary file
+/// and a rename, so a crash never leaves a cut file); a load sees a save still queued. A file that
 /// cannot be read or does not fit the record is kept aside under a new name (a package file is left
 /// where it is) with a warning, and the record's defaults are used.
 class JsonMgr : public BaseManager<JsonMgr> {
@@ -32,7 +33,7 @@ private:
         bool inPackage = false;
     };
     static std::optional<Source> Read(const std::string& fileName);
-    static void Write(const std::string& fileName, const std::string& text);
+    static void Write(const std::string& fileName, std::string text);
     static void SetAside(const Source& source, const std::string& reason);
 };
 

@@ -2,18 +2,20 @@
 
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Guard.h"
 
 namespace engine {
 
-PlayerPrefs::PlayerPrefs(Engine& /*engine*/) : path_(Paths::PersistentDataPath() / fileName) {
+PlayerPrefs::PlayerPrefs(Engine& engine)
+    // Made first, the queue ends after the store and takes its last save.
+    : saves_(engine.Service<SaveQueue>()), path_(Paths::PersistentDataPath() / fileName) {
     Load();
 }
 
 PlayerPrefs::~PlayerPrefs() {
-    if (dirty_) RunGuarded("PlayerPrefs", "Save", [this] { Write(); });
+    if (dirty_) Write();
 }
 
 PlayerPrefs& PlayerPrefs::Current() {
@@ -43,7 +45,7 @@ const nlohmann::ordered_json* PlayerPrefs::Find(std::string_view key) const {
 }
 
 void PlayerPrefs::Write() {
-    File::WriteAllText(path_, values_.dump(2));
+    saves_.Write(path_, values_.dump(2));
     dirty_ = false;
 }
 

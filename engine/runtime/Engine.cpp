@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Guard.h"
 #include "engine/runtime/Random.h"
@@ -325,6 +326,8 @@ void Engine::Quit() {
     ForEachRunningBehaviour([](Behaviour& behaviour) {
         RunGuarded(behaviour.Name(), "OnApplicationQuit", [&] { behaviour.OnApplicationQuit(); });
     });
+    // The last saves are on disk before the program may end.
+    Service<SaveQueue>().Drain();
 }
 
 void* Engine::FindService(std::type_index type) const {

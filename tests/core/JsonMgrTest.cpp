@@ -4,6 +4,7 @@
 #include "core/PlayerprefsDataMgr.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/AssetFolder.h"
 
@@ -54,6 +55,7 @@ TEST_F(JsonMgrTest, SaveThenLoadGivesTheSameFieldsAndTheLastSaveWins) {
     EXPECT_EQ(loaded.gold, 9);
     EXPECT_EQ(loaded.account, "a@b.c");
     EXPECT_EQ(loaded.names, (std::vector<std::string>{"x", "y"}));
+    engine::SaveQueue::Current().Drain();
     EXPECT_EQ(engine::File::ReadAllText(UserFile("GameData")),
               R"({"gold":9,"hp":5,"ppMoney":0.0,"account":"a@b.c","names":["x","y"]})");
 }

@@ -8,6 +8,7 @@
 #include "core/JsonMgr.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/testing/Harness.h"
 #include "model/GameModel.h"
 #include "tests/support/AssetFolder.h"
@@ -23,6 +24,7 @@ protected:
     GameModelTest() { Analytics::Register(&analytics); }
 
     static std::set<std::string> SaveFiles() {
+        engine::SaveQueue::Current().Drain();
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::PersistentDataPath())) {
             const std::string name = entry.path().filename().string();
