@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -39,5 +41,47 @@ void Instantiate50ObjectTree(benchmark::State& state) {
     }
 }
 BENCHMARK(Instantiate50ObjectTree);
+
+constexpr int siblingCount = 10000;
+
+engine::GameObject* ParentOfSiblings(std::vector<engine::GameObject*>& children) {
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    children.clear();
+    for (int i = 0; i < siblingCount; ++i) {
+        children.push_back(engine::GameObject::Create("Child", parent->GetTransform()));
+    }
+    return parent;
+}
+
+/// Each sibling destroyed on its own; the frame's end removes them all.
+void DestroySiblingsOneByOne(benchmark::State& state) {
+    engine::testing::Harness harness;
+    std::vector<engine::GameObject*> children;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::GameObject* parent = ParentOfSiblings(children);
+        state.ResumeTiming();
+        for (auto* child : children) engine::Object::Destroy(child);
+        harness.Step();
+        state.PauseTiming();
+        engine::Object::DestroyImmediate(parent);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DestroySiblingsOneByOne);
+
+/// The floor: the same siblings destroyed through their parent.
+void DestroySiblingsThroughTheirParent(benchmark::State& state) {
+    engine::testing::Harness harness;
+    std::vector<engine::GameObject*> children;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::GameObject* parent = ParentOfSiblings(children);
+        state.ResumeTiming();
+        engine::Object::Destroy(parent);
+        harness.Step();
+    }
+}
+BENCHMARK(DestroySiblingsThroughTheirParent);
 
 }  // namespace

@@ -271,9 +271,7 @@ void Engine::EndOfFrame() {
         }
         std::erase_if(destroyQueue_, [](const PendingDestroy& entry) { return entry.id == 0; });
         if (due.empty()) break;
-        for (Object::Id id : due) {
-            if (Object* target = Object::FindById(id)) Object::DestroyImmediate(target);
-        }
+        GameObject::DestroyAll(due);
     }
     if (auto scene = scenes_->TakePendingScene()) {
         DestroyRoots(true);
