@@ -70,6 +70,7 @@ private:
     SDL_Texture* TextureOf(const Sprite& sprite);
     SDL_Texture* TextureOf(GlyphAtlas& atlas);
     void Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tint, SDL_Texture* texture, const Clip& clip);
+    void FillRect(const SDL_Rect& rect, const SDL_Color& color);
 
     SDL_Renderer& target_;
     FontCache& fonts_;
