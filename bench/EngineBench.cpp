@@ -4,6 +4,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -83,5 +84,21 @@ void DestroySiblingsThroughTheirParent(benchmark::State& state) {
     }
 }
 BENCHMARK(DestroySiblingsThroughTheirParent);
+
+/// The world rectangle of the deepest of a chain of stretched interface rectangles.
+void WorldRectAtDepth(benchmark::State& state) {
+    engine::testing::Harness harness;
+    engine::GameObject* node = engine::GameObject::CreateUI("Root");
+    for (int depth = 1; depth < state.range(0); ++depth) {
+        node = engine::GameObject::CreateUI("Node", node->GetTransform());
+        engine::RectTransform* rect = node->GetRectTransform();
+        rect->anchorMin = {0.0f, 0.0f};
+        rect->anchorMax = {1.0f, 1.0f};
+        rect->sizeDelta = {-2.0f, -2.0f};
+    }
+    const engine::RectTransform* deepest = node->GetRectTransform();
+    for (auto _ : state) benchmark::DoNotOptimize(deepest->WorldRect());
+}
+BENCHMARK(WorldRectAtDepth)->Arg(8)->Arg(32)->Arg(128);
 
 }  // namespace
