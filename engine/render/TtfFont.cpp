@@ -96,7 +96,11 @@ TtfFont::CachedGlyph TtfFont::Rasterise(Sized& sized, char32_t codePoint) {
     SDL_Surface* picture = TTF_RenderGlyph32_Blended(face, codePoint, SDL_Color{255, 255, 255, 255});
     if (!picture) return cached;
     if (const std::optional<SDL_Rect> inked = InkedArea(*picture)) {
-        if (const std::optional<SDL_Rect> cell = sized.atlas.Add(*picture, *inked)) {
+        const int atlasWidth = sized.atlas.Width();
+        const int atlasHeight = sized.atlas.Height();
+        const std::optional<SDL_Rect> cell = sized.atlas.Add(*picture, *inked);
+        if (sized.atlas.Width() != atlasWidth || sized.atlas.Height() != atlasHeight) ++placementVersion_;
+        if (cell) {
             cached.cell = *cell;
             // SDL_ttf draws the pen at the left edge, or right of it by a glyph's overhang to the left, and the
             // ascent line on the top row.

@@ -26,6 +26,7 @@ public:
     Glyph GetGlyph(char32_t codePoint, int size) override;
     float LineHeight(int size) override;
     float Ascent(int size) override;
+    std::uint64_t PlacementVersion() const override { return placementVersion_; }
 
     /// The atlas that `GetGlyph` places this size's glyphs in.
     GlyphAtlas& Atlas(int size) { return At(size).atlas; }
@@ -57,6 +58,7 @@ private:
     std::vector<detail::FontFace> faces_;
     // Sizes by address: renderers keep their atlases by pointer.
     std::unordered_map<int, std::unique_ptr<Sized>> sizes_;
+    std::uint64_t placementVersion_ = 0;
 };
 
 }  // namespace engine
