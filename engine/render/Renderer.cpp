@@ -73,6 +73,9 @@ void Renderer::Draw() {
         if (canvas && canvas->IsActiveAndEnabled()) DrawTree(*root, Matrix4(1.0f), std::nullopt);
     }
     SDL_RenderSetClipRect(&target_, nullptr);
+    // Fonts drop the atlases of sizes no longer used; their textures go too. One drawn again is remade.
+    std::erase_if(atlases_, [](const auto& entry) { return !entry.second.drawn; });
+    for (auto& [atlas, texture] : atlases_) texture.drawn = false;
 }
 
 void Renderer::DrawTree(GameObject& object, const Matrix4& parentToWorld, Clip clip) {
@@ -189,8 +192,11 @@ SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
 
 SDL_Texture* Renderer::TextureOf(GlyphAtlas& atlas) {
     AtlasTexture& cached = atlases_[&atlas];
+    cached.drawn = true;
     const std::optional<SDL_Rect> changed = atlas.TakeChanges();
-    if (!cached.texture || cached.width != atlas.Width() || cached.height != atlas.Height()) {
+    if (!cached.texture || cached.serial != atlas.Serial() || cached.width != atlas.Width() ||
+        cached.height != atlas.Height()) {
+        cached.serial = atlas.Serial();
         cached.width = atlas.Width();
         cached.height = atlas.Height();
         cached.texture.reset(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

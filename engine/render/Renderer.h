@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -52,8 +53,10 @@ private:
         TexturePtr texture;
     };
     struct AtlasTexture {
+        std::uint64_t serial = 0;
         int width = 0;
         int height = 0;
+        bool drawn = false;
         TexturePtr texture;
     };
     /// Nothing: the whole frame.
