@@ -54,36 +54,28 @@ engine::GameObject* ParentOfSiblings(std::vector<engine::GameObject*>& children)
     return parent;
 }
 
-/// Each sibling destroyed on its own; the frame's end removes them all.
-void DestroySiblingsOneByOne(benchmark::State& state) {
+/// 10,000 siblings destroyed each on its own (the frame's end removes them all), or through their parent
+/// (the floor).
+void DestroySiblings(benchmark::State& state) {
+    const bool oneByOne = state.range(0) != 0;
     engine::testing::Harness harness;
     std::vector<engine::GameObject*> children;
     for (auto _ : state) {
         state.PauseTiming();
         engine::GameObject* parent = ParentOfSiblings(children);
         state.ResumeTiming();
-        for (auto* child : children) engine::Object::Destroy(child);
+        if (oneByOne) {
+            for (auto* child : children) engine::Object::Destroy(child);
+        } else {
+            engine::Object::Destroy(parent);
+        }
         harness.Step();
         state.PauseTiming();
-        engine::Object::DestroyImmediate(parent);
+        if (oneByOne) engine::Object::DestroyImmediate(parent);
         state.ResumeTiming();
     }
 }
-BENCHMARK(DestroySiblingsOneByOne);
-
-/// The floor: the same siblings destroyed through their parent.
-void DestroySiblingsThroughTheirParent(benchmark::State& state) {
-    engine::testing::Harness harness;
-    std::vector<engine::GameObject*> children;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::GameObject* parent = ParentOfSiblings(children);
-        state.ResumeTiming();
-        engine::Object::Destroy(parent);
-        harness.Step();
-    }
-}
-BENCHMARK(DestroySiblingsThroughTheirParent);
+BENCHMARK(DestroySiblings)->ArgName("oneByOne")->Arg(1)->Arg(0);
 
 /// The world rectangle of the deepest of a chain of stretched interface rectangles.
 void WorldRectAtDepth(benchmark::State& state) {
