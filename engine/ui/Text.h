@@ -41,7 +41,8 @@ protected:
     virtual void ModifyMesh(Mesh& /*mesh*/) {}
     /// Has the next draw rebuild the mesh: for a subclass whose `ModifyMesh` reads fields of its own.
     void SetMeshDirty() { *built_ = std::nullopt; }
-    bool MeshIsCurrent() final;
+    /// A subclass whose `ModifyMesh` reads settings of its own adds them here.
+    bool MeshIsCurrent() override;
 
 private:
     /// What the last mesh was built from.
