@@ -62,21 +62,21 @@ public:
     const void* Target() const { return object_; }
 
     /// Equal delegates hash alike.
-    std::size_t Hash() const {
-        if (lambdaId_ != 0) return std::hash<std::uint64_t>{}(lambdaId_);
+    std::uint64_t Hash() const {
+        if (lambdaId_ != 0) return lambdaId_ * 0x9E3779B97F4A7C15ULL;
         std::uint64_t bits = reinterpret_cast<std::uintptr_t>(object_) ^ (owner_ << 32);
         for (std::size_t i = 0; i < method_.size(); i += sizeof(std::uint64_t)) {
             std::uint64_t word = 0;
             std::memcpy(&word, method_.data() + i, sizeof(word));
             bits = (bits ^ word) * 0x9E3779B97F4A7C15ULL;
         }
-        return static_cast<std::size_t>(bits ^ (bits >> 32));
+        return bits;
     }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (a.lambdaId_ != 0 || b.lambdaId_ != 0) return a.lambdaId_ == b.lambdaId_;
-        return a.object_ == b.object_ && a.owner_ == b.owner_ && a.methodType_ && b.methodType_ &&
-               *a.methodType_ == *b.methodType_ && a.method_ == b.method_;
+        return a.object_ == b.object_ && a.owner_ == b.owner_ && a.method_ == b.method_ && a.methodType_ &&
+               b.methodType_ && (a.methodType_ == b.methodType_ || *a.methodType_ == *b.methodType_);
     }
 
 private:
@@ -163,7 +163,12 @@ private:
     /// The entries plus an open-addressing table from a delegate's hash to its entry, for removals.
     struct State {
         std::vector<Entry> entries;
-        std::vector<std::uint32_t> table;
+        /// A slot's tag is part of its hash, so most probes need not look at the entry.
+        struct Bucket {
+            std::uint32_t slot = noSlot;
+            std::uint32_t tag = 0;
+        };
+        std::vector<Bucket> table;
         std::size_t tableUsed = 0;
         std::size_t live = 0;
         std::size_t removedCount = 0;
@@ -180,14 +185,22 @@ private:
 
         void Remove(const Delegate<Args...>& delegate) {
             if (table.empty()) return;
-            std::uint32_t last = noSlot;
-            for (std::size_t probe = Home(delegate);; probe = Next(probe)) {
-                const std::uint32_t slot = table[probe];
-                if (slot == noSlot) break;
-                const Entry& entry = entries[slot];
-                if (!entry.removed && entry.delegate == delegate && (last == noSlot || slot > last)) last = slot;
+            // Taking out the newest entry (a panel closing what it just opened) needs no look-up.
+            if (!entries.empty() && !entries.back().removed && entries.back().delegate == delegate) {
+                MarkRemoved(entries.back());
+            } else {
+                const std::uint64_t hash = delegate.Hash();
+                const auto tag = static_cast<std::uint32_t>(hash >> 32);
+                std::uint32_t last = noSlot;
+                for (std::size_t probe = Home(hash);; probe = Next(probe)) {
+                    const Bucket& bucket = table[probe];
+                    if (bucket.slot == noSlot) break;
+                    if (bucket.tag != tag || (last != noSlot && bucket.slot < last)) continue;
+                    const Entry& entry = entries[bucket.slot];
+                    if (!entry.removed && entry.delegate == delegate) last = bucket.slot;
+                }
+                if (last != noSlot) MarkRemoved(entries[last]);
             }
-            if (last != noSlot) MarkRemoved(entries[last]);
             if (callDepth == 0) CompactIfSparse();
         }
 
@@ -233,7 +246,7 @@ private:
         void RebuildTable() {
             std::size_t size = 16;
             while (size < 4 * (live + 1)) size *= 2;
-            table.assign(size, noSlot);
+            table.assign(size, Bucket{});
             tableUsed = 0;
             for (std::size_t slot = 0; slot < entries.size(); ++slot) {
                 if (!entries[slot].removed) InsertInTable(static_cast<std::uint32_t>(slot));
@@ -241,13 +254,16 @@ private:
         }
 
         void InsertInTable(std::uint32_t slot) {
-            std::size_t probe = Home(entries[slot].delegate);
-            while (table[probe] != noSlot) probe = Next(probe);
-            table[probe] = slot;
+            const std::uint64_t hash = entries[slot].delegate.Hash();
+            std::size_t probe = Home(hash);
+            while (table[probe].slot != noSlot) probe = Next(probe);
+            table[probe] = {slot, static_cast<std::uint32_t>(hash >> 32)};
             ++tableUsed;
         }
 
-        std::size_t Home(const Delegate<Args...>& delegate) const { return delegate.Hash() & (table.size() - 1); }
+        std::size_t Home(std::uint64_t hash) const {
+            return static_cast<std::size_t>(hash ^ (hash >> 29)) & (table.size() - 1);
+        }
         std::size_t Next(std::size_t probe) const { return (probe + 1) & (table.size() - 1); }
     };
 

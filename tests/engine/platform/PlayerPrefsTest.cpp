@@ -59,6 +59,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveARestartOfTheEngine) {
 TEST_F(PlayerPrefsTest, CutTemporaryFileNeverReplacesTheStore) {
     PlayerPrefs::SetInt("SoundSwitch", 0);
     PlayerPrefs::Save();
+    engine::SaveQueue::Current().Drain();
     // A crash during a save leaves a cut temporary file beside the store.
     std::filesystem::path temporary = PrefsFile();
     temporary += ".tmp";
