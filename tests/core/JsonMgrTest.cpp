@@ -94,6 +94,7 @@ TEST_F(JsonMgrTest, BadFileThatCannotBeKeptAsideGivesDefaultsAndIsNotSavedOver) 
     EXPECT_FALSE(log.errors.empty());
     record.gold = 9;
     files.SaveData(record, "GameData");
+    engine::SaveQueue::Current().Drain();
     EXPECT_EQ(engine::File::ReadAllText(UserFile("GameData")), R"({"gold": 7, "hp)") << "the player's file stays";
 
     files.SaveData(record, "SpinData");
@@ -108,6 +109,7 @@ TEST_F(JsonMgrTest, NonFiniteBalanceIsNotWrittenAndTheRestOfTheRecordComesBack) 
     const Record loaded = files.LoadData<Record>("GameData");
     EXPECT_EQ(loaded.gold, 1200);
     EXPECT_EQ(loaded.ppMoney, 0.0f);
+    engine::SaveQueue::Current().Drain();
     EXPECT_TRUE(engine::File::Exists(UserFile("GameData"))) << "nothing was kept aside";
 }
 

@@ -89,6 +89,7 @@ TEST_F(GameModelTest, TickerNamesThatAreNotUtf8AreSavedRepairedWithAWarning) {
                            "b");
     quintile::test::LogRecorder log;
     EXPECT_NO_THROW(model.Init());
+    engine::SaveQueue::Current().Drain();
     EXPECT_EQ(engine::File::ReadAllText(engine::Paths::PersistentDataPath() / "EmailAddress.json"),
               "[\"a\xEF\xBF\xBD"
               "b\"]");
@@ -111,6 +112,7 @@ TEST_F(GameModelTest, RecordWhoseBadFileCannotBeKeptAsideTakesDefaultsAndTheOthe
     model.GameData().gold = 50;
     model.SaveGameData();
     model.SaveSpinData();
+    engine::SaveQueue::Current().Drain();
     EXPECT_EQ(engine::File::ReadAllText(folder / "GameData.json"), R"({"gold": 12)") << "not saved over";
     EXPECT_EQ(JsonMgr::GetInstance().LoadData<SpinInfo>("SpinData").spinNum, 2);
 }
