@@ -1,0 +1,53 @@
+#include "rewards/RewardCommon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Com_Hint.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/platform/NumberFormat.h"
+#include "engine/runtime/Fault.h"
+#include "model/LanguageManager.h"
+#include "sdk/SDKTool.h"
+
+namespace RewardCommon {
+
+std::string EnglishOr(std::string_view english, int line) {
+    const LanguageManager& language = LanguageManager::GetInstance();
+    if (language.languageIndex == 0 || language.languageIndex == 5) return std::string(english);
+    const auto it = language.textDic.find(line);
+    return it == language.textDic.end() ? std::string() : it->second;
+}
+
+float DisplayMoney(float dollars) {
+    const float rate = LanguageManager::GetInstance().rate;
+    if (rate > 100.0f) return std::trunc(dollars) * std::trunc(rate);
+    return dollars * rate;
+}
+
+std::string Countdown(engine::TimeSpan span) {
+    const auto part = [](int value) { return engine::NumberFormat::Padded(std::max(value, 0), 2); };
+    if (span <= engine::TimeSpan()) return "00:00:00";
+    return part(span.Hours()) + ":" + part(span.Minutes()) + ":" + part(span.Seconds());
+}
+
+bool OfferVideo(std::string_view placement, std::function<void()> reward, std::string_view english) {
+    SDKTool& tool = SDKTool::GetInstance();
+    if (tool.HasVideo(placement)) {
+        tool.ShowVideo(std::move(reward), placement);
+        return true;
+    }
+    Com_Hint::Show(EnglishOr(english, 54), 0.3f);
+    return false;
+}
+
+engine::GameObject& Child(const engine::Transform& parent, std::string_view name) {
+    engine::Transform* child = parent.Find(name);
+    if (!child) {
+        throw engine::Fault("'" + parent.GetGameObject()->name + "' has no child '" + std::string(name) + "'");
+    }
+    return *child->GetGameObject();
+}
+
+}  // namespace RewardCommon

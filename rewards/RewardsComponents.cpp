@@ -1,0 +1,24 @@
+#include "rewards/RewardsComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "rewards/GetAnimation.h"
+#include "rewards/PopUpGift.h"
+
+void RegisterRewardsComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<GetAnimation>("GetAnimation")
+        .Field("ppIcons", &GetAnimation::ppIcons)
+        .Field("amzIcons", &GetAnimation::amzIcons)
+        .Field("gridIcon", &GetAnimation::gridIcon);
+    ComponentRegistry::Register<PopUpGift>("PopUpGift")
+        .Field("ppIcons", &PopUpGift::ppIcons)
+        .Field("amzIcons", &PopUpGift::amzIcons)
+        .Field("goldicon", &PopUpGift::goldicon)
+        .Field("iphoneIcon", &PopUpGift::iphoneIcon)
+        .Field("ppNumIcons", &PopUpGift::ppNumIcons)
+        .Field("amzNumIcons", &PopUpGift::amzNumIcons)
+        .Field("videoBtns", &PopUpGift::videoBtns)
+        .Field("freeBtns", &PopUpGift::freeBtns)
+        .Field("goldNumIcons", &PopUpGift::goldNumIcons)
+        .Field("iphoneNumIcon", &PopUpGift::iphoneNumIcon);
+}
