@@ -13,11 +13,19 @@
 
 namespace RewardCommon {
 
-std::string EnglishOr(std::string_view english, int line) {
+std::string Line(int line) {
     const LanguageManager& language = LanguageManager::GetInstance();
-    if (language.languageIndex == 0 || language.languageIndex == 5) return std::string(english);
     const auto it = language.textDic.find(line);
     return it == language.textDic.end() ? std::string() : it->second;
+}
+
+std::string EnglishOr(std::string_view english, int line) {
+    const int entry = LanguageManager::GetInstance().languageIndex;
+    return entry == 0 || entry == 5 ? std::string(english) : Line(line);
+}
+
+std::string EnglishOnlyForEntry0Or(std::string_view english, int line) {
+    return LanguageManager::GetInstance().languageIndex == 0 ? std::string(english) : Line(line);
 }
 
 float DisplayMoney(float dollars) {
@@ -40,6 +48,16 @@ bool OfferVideo(std::string_view placement, std::function<void()> reward, std::s
     }
     Com_Hint::Show(EnglishOr(english, 54), 0.3f);
     return false;
+}
+
+engine::DateTime ParseTime(const std::string& text) {
+    const auto parsed = LanguageManager::GetInstance().culture.ParseAny(text);
+    if (!parsed) throw engine::Fault("stored time '" + text + "' does not read as a date");
+    return parsed->value;
+}
+
+std::string FormatTime(engine::DateTime time) {
+    return LanguageManager::GetInstance().culture.Format(time);
 }
 
 engine::GameObject& Child(const engine::Transform& parent, std::string_view name) {

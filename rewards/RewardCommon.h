@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/DateTime.h"
 #include "engine/platform/TimeSpan.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ namespace RewardCommon {
 
 /// The English literal for language entries 0 and 5, text line `line` for the others.
 std::string EnglishOr(std::string_view english, int line);
+/// The same where a screen tests entry 0 alone: entry 5 reads its table too.
+std::string EnglishOnlyForEntry0Or(std::string_view english, int line);
+/// Text line `line` of the entry's table, or nothing.
+std::string Line(int line);
 /// The balance as its counter shows it: dollars × rate, or the whole product of both truncated when the
 /// rate is above 100.
 float DisplayMoney(float dollars);
@@ -26,6 +31,11 @@ std::string Countdown(engine::TimeSpan span);
 /// `english` (entries 0 and 5) or text line 54. Returns whether a video was shown.
 bool OfferVideo(std::string_view placement, std::function<void()> reward,
                 std::string_view english = "video is loading,Please wait");
+/// A stored time text read in the entry's culture (or one written under another); a text that reads
+/// in none is a fault.
+engine::DateTime ParseTime(const std::string& text);
+/// A time as it is stored: the culture's date text.
+std::string FormatTime(engine::DateTime time);
 /// The child `name` of `parent`; a fault names both when it is missing.
 engine::GameObject& Child(const engine::Transform& parent, std::string_view name);
 

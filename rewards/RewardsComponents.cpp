@@ -1,8 +1,10 @@
 #include "rewards/RewardsComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "rewards/AddSpinNumLayer.h"
 #include "rewards/GetAnimation.h"
 #include "rewards/PopUpGift.h"
+#include "rewards/SpinLayer.h"
 
 void RegisterRewardsComponents() {
     using engine::ComponentRegistry;
@@ -21,4 +23,6 @@ void RegisterRewardsComponents() {
         .Field("freeBtns", &PopUpGift::freeBtns)
         .Field("goldNumIcons", &PopUpGift::goldNumIcons)
         .Field("iphoneNumIcon", &PopUpGift::iphoneNumIcon);
+    ComponentRegistry::Register<SpinLayer>("SpinLayer");
+    ComponentRegistry::Register<AddSpinNumLayer>("AddSpinNumLayer");
 }
