@@ -5,9 +5,11 @@
 
 #include "core/Com_Hint.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/runtime/Fault.h"
+#include "engine/ui/Screen.h"
 #include "model/LanguageManager.h"
 #include "sdk/SDKTool.h"
 
@@ -58,6 +60,13 @@ engine::DateTime ParseTime(const std::string& text) {
 
 std::string FormatTime(engine::DateTime time) {
     return LanguageManager::GetInstance().culture.Format(time);
+}
+
+float ScreenWidthUnder(const engine::Transform& panel) {
+    const engine::Transform* parent = panel.Parent();
+    const auto* rect = parent ? dynamic_cast<const engine::RectTransform*>(parent) : nullptr;
+    if (rect && rect->GetRect().width > 0.0f) return rect->GetRect().width;
+    return static_cast<float>(engine::Screen::Width());
 }
 
 engine::GameObject& Child(const engine::Transform& parent, std::string_view name) {

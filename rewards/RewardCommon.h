@@ -36,6 +36,8 @@ bool OfferVideo(std::string_view placement, std::function<void()> reward,
 engine::DateTime ParseTime(const std::string& text);
 /// A time as it is stored: the culture's date text.
 std::string FormatTime(engine::DateTime time);
+/// The width of the screen in the units of the panel's parent: how far a full-screen panel slides.
+float ScreenWidthUnder(const engine::Transform& panel);
 /// The child `name` of `parent`; a fault names both when it is missing.
 engine::GameObject& Child(const engine::Transform& parent, std::string_view name);
 

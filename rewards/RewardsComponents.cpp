@@ -2,8 +2,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "rewards/AddSpinNumLayer.h"
+#include "rewards/GameTask.h"
 #include "rewards/GetAnimation.h"
 #include "rewards/PopUpGift.h"
+#include "rewards/QuestLayer.h"
 #include "rewards/SpinLayer.h"
 
 void RegisterRewardsComponents() {
@@ -25,4 +27,8 @@ void RegisterRewardsComponents() {
         .Field("iphoneNumIcon", &PopUpGift::iphoneNumIcon);
     ComponentRegistry::Register<SpinLayer>("SpinLayer");
     ComponentRegistry::Register<AddSpinNumLayer>("AddSpinNumLayer");
+    ComponentRegistry::Register<QuestLayer>("QuestLayer").Field("content", &QuestLayer::content);
+    ComponentRegistry::Register<GameTask>("GameTask")
+        .Field("ppIcons", &GameTask::ppIcons)
+        .Field("goldIcon", &GameTask::goldIcon);
 }

@@ -50,6 +50,10 @@ protected:
         GameModel::GetInstance().Init();
         engine::GameObject* canvas = MakeCanvas();
         layer = engine::GameObject::CreateUI("UILayer", canvas->GetTransform());
+        engine::RectTransform* fill = layer->GetRectTransform();
+        fill->anchorMin = {0.0f, 0.0f};
+        fill->anchorMax = {1.0f, 1.0f};
+        fill->sizeDelta = {0.0f, 0.0f};
         engine::GameObject* mask = engine::GameObject::CreateUI("Mask", canvas->GetTransform());
         mask->AddComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
         mask->SetActive(false);
