@@ -4,8 +4,10 @@
 #include "rewards/AddSpinNumLayer.h"
 #include "rewards/GameTask.h"
 #include "rewards/GetAnimation.h"
+#include "rewards/Item.h"
 #include "rewards/PopUpGift.h"
 #include "rewards/QuestLayer.h"
+#include "rewards/ShopLayer.h"
 #include "rewards/SpinLayer.h"
 
 void RegisterRewardsComponents() {
@@ -31,4 +33,10 @@ void RegisterRewardsComponents() {
     ComponentRegistry::Register<GameTask>("GameTask")
         .Field("ppIcons", &GameTask::ppIcons)
         .Field("goldIcon", &GameTask::goldIcon);
+    ComponentRegistry::Register<ShopLayer>("ShopLayer");
+    // "type" names the component in a template, so the goods' kind goes by another name there.
+    ComponentRegistry::Register<Item>("Item")
+        .Field("itemType", &Item::type)
+        .Field("num", &Item::num)
+        .Field("price", &Item::price);
 }
