@@ -8,6 +8,7 @@
 #include "rewards/PopUpGift.h"
 #include "rewards/QuestLayer.h"
 #include "rewards/ShopLayer.h"
+#include "rewards/SpecialAwards.h"
 #include "rewards/SpinLayer.h"
 
 void RegisterRewardsComponents() {
@@ -39,4 +40,5 @@ void RegisterRewardsComponents() {
         .Field("itemType", &Item::type)
         .Field("num", &Item::num)
         .Field("price", &Item::price);
+    ComponentRegistry::Register<SpecialAwards>("SpecialAwards");
 }
