@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "text/TextComponents.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     settings.assetRoot = engine::Paths::ResolveAssetRoot(assets, QUINTILE_ASSET_DIR);
     settings.headless = headless || !screenshot.empty();
     engine::RegisterBuiltInComponents();
+    RegisterTextComponents();
     engine::Engine engine(settings);
     BuildDemoScene();
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -23,11 +24,19 @@ Color ReadColor(const Json& json);
 Vector2 ReadVector2(const Json& json);
 Vector3 ReadVector3(const Json& json);
 [[noreturn]] void ThrowOutOfRange(long long value);
+/// Sets a plain settings object from a JSON object of its fields (`SettingsRegistry`).
+void ReadSettings(const Json& json, void* settings, const std::type_info& type, const TemplateContext& context);
 
 template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsWeakRef : std::false_type {};
+template <class T>
+struct IsWeakRef<WeakRef<T>> : std::true_type {
+    using Target = T;
+};
 
 /// Sets `out` from a template's JSON value; throws `Fault` (or `MissingAssetFault`) when it does not fit.
 template <class T>
@@ -72,6 +81,12 @@ void ReadField(const Json& json, T& out, const TemplateContext& context) {
             static_assert(std::is_const_v<std::remove_pointer_t<T>>, "asset fields point to const assets");
             out = &AssetReference::Resolve<Target>(ReadText(json));
         }
+    } else if constexpr (IsWeakRef<T>::value) {
+        typename IsWeakRef<T>::Target* target = nullptr;
+        ReadField(json, target, context);
+        out = target;
+    } else if constexpr (std::is_class_v<T>) {
+        ReadSettings(json, &out, typeid(T), context);
     } else {
         static_assert(sizeof(T) == 0, "this field type cannot be read from a template");
     }
