@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rewards/RewardsComponents.h"
 #include "text/TextComponents.h"
 
 namespace {
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     settings.headless = headless || !screenshot.empty();
     engine::RegisterBuiltInComponents();
     RegisterTextComponents();
+    RegisterRewardsComponents();
     engine::Engine engine(settings);
     BuildDemoScene();
 

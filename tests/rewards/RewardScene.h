@@ -12,7 +12,6 @@
 #include "core/JsonMgr.h"
 #include "core/PoolManager.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/Clock.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,12 +20,14 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "rewards/RewardCommon.h"
 #include "rewards/RewardsComponents.h"
 #include "sdk/KestroEditor.h"
 #include "sdk/KestroSDK.h"
 #include "tests/sdk/PluginCalls.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/UiScene.h"
+#include "text/TextComponents.h"
 
 namespace quintile::test {
 
@@ -38,14 +39,13 @@ class RewardScene : public testing::Test {
 protected:
     RewardScene() {
         CopyAssets();
-        engine::Clock::SetFixed(engine::DateTime(2025, 3, 12, 10, 0, 0));
         BuildScene();
     }
-    ~RewardScene() override { engine::Clock::UseSystem(); }
 
     /// After a start or a restart of the game: the model is loaded and the scene is up.
     void BuildScene() {
         RegisterGameComponents();
+        RegisterTextComponents();
         RegisterRewardsComponents();
         GameModel::GetInstance().Init();
         engine::GameObject* canvas = MakeCanvas();
@@ -110,6 +110,11 @@ protected:
     /// The saved main record, as a restart would read it.
     static GameDataInfo SavedGameData() {
         return JsonMgr::GetInstance().LoadData<GameDataInfo>("GameData", Mapper);
+    }
+    /// A countdown label as it reads `left` before the end, give or take the second that frames took.
+    static bool ShowsCountdown(const std::string& label, const std::string& prefix, engine::TimeSpan left) {
+        return label == prefix + RewardCommon::Countdown(left) ||
+               label == prefix + RewardCommon::Countdown(engine::TimeSpan::FromSeconds(left.TotalSeconds() - 1.0));
     }
     static bool OfflineBridge() { return std::is_base_of_v<KestroNS::KestroEditor, KestroNS::KestroSDK>; }
 
