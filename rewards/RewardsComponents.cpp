@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "rewards/AddSpinNumLayer.h"
+#include "rewards/DailyLayer.h"
 #include "rewards/GameTask.h"
 #include "rewards/GetAnimation.h"
 #include "rewards/Item.h"
@@ -41,4 +42,5 @@ void RegisterRewardsComponents() {
         .Field("num", &Item::num)
         .Field("price", &Item::price);
     ComponentRegistry::Register<SpecialAwards>("SpecialAwards");
+    ComponentRegistry::Register<DailyLayer>("DailyLayer").Field("rewards", &DailyLayer::rewards);
 }
