@@ -2,9 +2,12 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "rewards/AddSpinNumLayer.h"
+#include "rewards/AirDropLayer.h"
 #include "rewards/DailyLayer.h"
 #include "rewards/GameTask.h"
 #include "rewards/GetAnimation.h"
+#include "rewards/GiftBox.h"
+#include "rewards/GiftBoxBtn.h"
 #include "rewards/Item.h"
 #include "rewards/PopUpGift.h"
 #include "rewards/QuestLayer.h"
@@ -43,4 +46,11 @@ void RegisterRewardsComponents() {
         .Field("price", &Item::price);
     ComponentRegistry::Register<SpecialAwards>("SpecialAwards");
     ComponentRegistry::Register<DailyLayer>("DailyLayer").Field("rewards", &DailyLayer::rewards);
+    ComponentRegistry::Register<AirDropLayer>("AirDropLayer").Field("pos", &AirDropLayer::pos);
+    ComponentRegistry::Register<GiftBox>("GiftBox").Field("pos_arr", &GiftBox::pos_arr);
+    ComponentRegistry::Register<GiftBoxBtn>("GiftBoxBtn")
+        .Field("itemType", &GiftBoxBtn::itemType)
+        .Field("ppIcons", &GiftBoxBtn::ppIcons)
+        .Field("amzIcons", &GiftBoxBtn::amzIcons)
+        .Field("goldIcon", &GiftBoxBtn::goldIcon);
 }
