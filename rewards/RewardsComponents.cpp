@@ -11,6 +11,7 @@
 #include "rewards/Item.h"
 #include "rewards/PopUpGift.h"
 #include "rewards/QuestLayer.h"
+#include "rewards/RealGiftLayer.h"
 #include "rewards/ShopLayer.h"
 #include "rewards/SpecialAwards.h"
 #include "rewards/SpinLayer.h"
@@ -53,4 +54,5 @@ void RegisterRewardsComponents() {
         .Field("ppIcons", &GiftBoxBtn::ppIcons)
         .Field("amzIcons", &GiftBoxBtn::amzIcons)
         .Field("goldIcon", &GiftBoxBtn::goldIcon);
+    ComponentRegistry::Register<RealGiftLayer>("RealGiftLayer");
 }
