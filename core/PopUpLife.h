@@ -19,8 +19,7 @@ public:
     engine::Tween ScaleIn(float seconds = 0.5f);
     /// Scales out in `seconds`, gives the mask back, runs `afterClose` (when given) and destroys the
     /// pop-up. A second call while closing does nothing.
-    void Close(std::function<void()> afterClose = {}, float seconds = 0.3f,
-               engine::Ease ease = engine::Ease::OutQuad);
+    void Close(std::function<void()> afterClose = {}, float seconds = 0.3f, engine::Ease ease = engine::Ease::OutQuad);
     /// Parks the mask now or `delay` later, for a pop-up that ends in its own way.
     void GiveMaskBack(float delay);
     bool Closing() const { return closing_; }

@@ -9,17 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "model/GameManager.h"
-#include "model/LanguageManager.h"
 #include "rewards/RewardCommon.h"
-#include "sdk/SDKTool.h"
 
 namespace {
 
 constexpr float edge = 540.0f;
-
-void SendFlyGift(const std::string& value) {
-    SDKTool::GetInstance().UMEvent("FlyGift", value + LanguageManager::GetInstance().countryTag);
-}
 
 }  // namespace
 
@@ -47,7 +41,8 @@ std::vector<engine::Vector2> AirDropLayer::PlaceWaypoints(float start, float gif
 
 void AirDropLayer::Awake() {
     BasePanel::Awake();
-    if (engine::Transform* mask = GetTransform()->Find("Mask")) MonoManager::GetInstance().ScreenAdaptation(*mask, true);
+    if (engine::Transform* mask = GetTransform()->Find("Mask"))
+        MonoManager::GetInstance().ScreenAdaptation(*mask, true);
 }
 
 void AirDropLayer::Start() {
@@ -71,7 +66,7 @@ void AirDropLayer::Start() {
         marks->GetChild(i)->SetLocalPosition({spot.x, spot.y, 0.0f});
     }
     GiftAnimation();
-    SendFlyGift("Show");
+    RewardCommon::SendStatus("FlyGift", "Show");
 }
 
 void AirDropLayer::GiftAnimation() {
@@ -101,7 +96,7 @@ void AirDropLayer::OnClick(const std::string& /*name*/) {
     if (tapped) return;
     tapped = true;
     GameManager::GetInstance().ShowGameObject("GiftBox");
-    SendFlyGift("Click");
+    RewardCommon::SendStatus("FlyGift", "Click");
     engine::Object::Destroy(GetGameObject());
 }
 

@@ -12,7 +12,6 @@
 #include "model/LanguageManager.h"
 #include "rewards/GetAnimation.h"
 #include "rewards/RewardCommon.h"
-#include "sdk/SDKTool.h"
 
 namespace {
 
@@ -31,10 +30,14 @@ void SetShown(const BasePanel& panel, std::string_view name, bool shown) {
 int GameTask::Progress(const TaskInfo& task) {
     const GameDataInfo& data = GameModel::GetInstance().GameData();
     switch (task.kind) {
-        case 0: return data.todayScore;
-        case 1: return data.blockNum;
-        case 2: return task.id == 9 ? data.combo3Num : data.combo5Num;
-        default: return data.maxLv;
+        case 0:
+            return data.todayScore;
+        case 1:
+            return data.blockNum;
+        case 2:
+            return task.id == 9 ? data.combo3Num : data.combo5Num;
+        default:
+            return data.maxLv;
     }
 }
 
@@ -76,16 +79,21 @@ void GameTask::ShowGoal() {
     std::string goal;
     switch (task.kind) {
         case 0:
-            goal = english ? "Need get <color=#F0E1BA>" + target + "</color> score today" : Line(45) + target + Line(46);
+            goal =
+                english ? "Need get <color=#F0E1BA>" + target + "</color> score today" : Line(45) + target + Line(46);
             break;
-        case 1: goal = english ? "destroy <color=#F0E1BA>" + target + "</color> blocks" : Line(47) + target + Line(48); break;
+        case 1:
+            goal = english ? "destroy <color=#F0E1BA>" + target + "</color> blocks" : Line(47) + target + Line(48);
+            break;
         case 2: {
             const std::string combo = std::to_string(task.combo);
             goal = english ? "need Elimination <color=#F0E1BA>" + target + "</color> count " + combo + " combos"
                            : Line(49) + target + Line(50) + combo + Line(51);
             break;
         }
-        default: goal = (english ? std::string("reach level <color=#F0E1BA>") : Line(52)) + target + "</color>"; break;
+        default:
+            goal = (english ? std::string("reach level <color=#F0E1BA>") : Line(52)) + target + "</color>";
+            break;
     }
     SetText(*this, "Hint", goal);
 }
@@ -153,7 +161,7 @@ void GameTask::OnComplete() {
     }
     model.SaveTaskData();
     TaskListener(model.TaskDic());
-    SDKTool::GetInstance().UMEvent("Tasks", "Get" + LanguageManager::GetInstance().countryTag);
+    RewardCommon::SendStatus("Tasks", "Get");
 }
 
 void GameTask::TaskListener(engine::OrderedDictionary<std::string, TaskInfo>& tasks) {

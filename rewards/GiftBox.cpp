@@ -27,12 +27,19 @@ bool SwitchOn() {
     return GameManager::GetInstance().switchState == 1;
 }
 
-void SendFlyGift(const std::string& value) {
-    SDKTool::GetInstance().UMEvent("FlyGift", value + LanguageManager::GetInstance().countryTag);
-}
-
 std::string CardName(int index) {
     return "Button_" + std::to_string(index + 1);
+}
+
+/// Turns a card edge-on in 0.5 s, shows its face or its back, and turns it back in `backSeconds`.
+engine::Sequence& AppendTurn(engine::Sequence& sequence, engine::Transform* card, bool faceUp, float backSeconds) {
+    return sequence.Append(engine::Tween::LocalRotate(card, {0.0f, 90.0f, 0.0f}, 0.5f))
+        .AppendCallback([card = engine::WeakRef<engine::Transform>(card), faceUp] {
+            if (!card || card->ChildCount() < 2) return;
+            card->GetChild(0)->GetGameObject()->SetActive(faceUp);
+            card->GetChild(1)->GetGameObject()->SetActive(!faceUp);
+        })
+        .Append(engine::Tween::LocalRotate(card, {0.0f, 0.0f, 0.0f}, backSeconds));
 }
 
 }  // namespace
@@ -43,7 +50,9 @@ void GiftBox::Awake() {
     AudioManager::GetInstance().PlaySound("appear");
     for (int card = 0; card < cardCount; ++card) ButtonAnimation(CardName(card), card);
     const int slots = static_cast<int>(pos_arr.size());
-    for (int i = 0; i < slots; ++i) std::swap(pos_arr[static_cast<std::size_t>(i)], pos_arr[static_cast<std::size_t>(engine::Random::Range(0, slots))]);
+    for (int i = 0; i < slots; ++i)
+        std::swap(pos_arr[static_cast<std::size_t>(i)],
+                  pos_arr[static_cast<std::size_t>(engine::Random::Range(0, slots))]);
     if (LanguageManager::GetInstance().languageIndex != 0) {
         if (auto* hint = GetControl<engine::Text>("OpenHint")) hint->text = RewardCommon::Line(openHintLine);
     }
@@ -74,15 +83,8 @@ void GiftBox::ButtonAnimation(const std::string& cardName, int slot) {
     const engine::Vector3 gathered = card->Parent()->Position();
     engine::WeakRef<GiftBox> self = this;
     engine::WeakRef<engine::Button> cardButton = button;
-    engine::Sequence::Create()
-        .AppendInterval(1.25f)
-        .Append(engine::Tween::LocalRotate(card, {0.0f, 90.0f, 0.0f}, 0.5f))
-        .AppendCallback([card = engine::WeakRef<engine::Transform>(card)] {
-            if (!card || card->ChildCount() < 2) return;
-            card->GetChild(0)->GetGameObject()->SetActive(false);
-            card->GetChild(1)->GetGameObject()->SetActive(true);
-        })
-        .Append(engine::Tween::LocalRotate(card, {0.0f, 0.0f, 0.0f}, 0.5f))
+    engine::Sequence deal = engine::Sequence::Create().AppendInterval(1.25f);
+    AppendTurn(deal, card, false, 0.5f)
         .AppendInterval(0.3f)
         .Append(engine::Tween::Move(card, gathered, 0.5f))
         .AppendCallback([self, cardButton, slot, cardName] {
@@ -109,7 +111,7 @@ void GiftBox::OpenBarUpdate() {
 void GiftBox::OnClick(const std::string& name) {
     AudioManager::GetInstance().Click();
     if (name == "Close") {
-        if (!isClicked) SendFlyGift("Close");
+        if (!isClicked) RewardCommon::SendStatus("FlyGift", "Close");
         life.Close();
         return;
     }
@@ -132,7 +134,7 @@ void GiftBox::VideoOnComplete() {
         model.openBoxNum += 1;
         GameDataInfo& data = model.GameData();
         data.boxVideoNum += 1;
-        SendFlyGift("Draw_" + std::to_string(data.boxVideoNum));
+        RewardCommon::SendStatus("FlyGift", "Draw_" + std::to_string(data.boxVideoNum));
         model.SaveGameData();
         OpenBarUpdate();
         if (model.openBoxNum == 4) {
@@ -146,18 +148,10 @@ void GiftBox::VideoOnComplete() {
     engine::Transform* card = button->GetTransform();
     engine::WeakRef<GiftBox> self = this;
     const std::string cardName = btnName;
-    engine::Sequence::Create()
-        .Append(engine::Tween::LocalRotate(card, {0.0f, 90.0f, 0.0f}, 0.5f))
-        .AppendCallback([card = engine::WeakRef<engine::Transform>(card)] {
-            if (!card || card->ChildCount() < 2) return;
-            card->GetChild(0)->GetGameObject()->SetActive(true);
-            card->GetChild(1)->GetGameObject()->SetActive(false);
-        })
-        .Append(engine::Tween::LocalRotate(card, {0.0f, 0.0f, 0.0f}, 1.0f))
-        .AppendInterval(0.3f)
-        .AppendCallback([self, cardName] {
-            if (self) self->Pay(cardName);
-        });
+    engine::Sequence turn = engine::Sequence::Create();
+    AppendTurn(turn, card, true, 1.0f).AppendInterval(0.3f).AppendCallback([self, cardName] {
+        if (self) self->Pay(cardName);
+    });
 }
 
 void GiftBox::Pay(const std::string& cardName) {

@@ -17,7 +17,8 @@ float GiftBoxBtn::DrawCash(float balance) {
     struct Row {
         float upTo, low, high;
     };
-    static constexpr std::array<Row, 6> rows{{{40, 20, 21}, {100, 20, 24}, {150, 10, 12}, {180, 5, 10}, {190, 2, 3}, {200, 1, 2}}};
+    static constexpr std::array<Row, 6> rows{
+        {{40, 20, 21}, {100, 20, 24}, {150, 10, 12}, {180, 5, 10}, {190, 2, 3}, {200, 1, 2}}};
     for (const Row& row : rows) {
         if (balance <= row.upTo) return engine::Random::Range(row.low, row.high);
     }
@@ -39,10 +40,9 @@ void GiftBoxBtn::Awake() {
             Show(entry < amzIcons.size() ? amzIcons[entry] : nullptr, false, language.MoneyText(num_f));
         } else {
             num_f = DrawCash(data.ppMoney);
-            const std::string count =
-                language.languageIndex == 1
-                    ? engine::NumberFormat::Fixed(language.rate * std::trunc(num_f), 0)
-                    : engine::NumberFormat::Fixed(num_f * language.rate, 2);
+            const std::string count = language.languageIndex == 1
+                                          ? engine::NumberFormat::Fixed(language.rate * std::trunc(num_f), 0)
+                                          : engine::NumberFormat::Fixed(num_f * language.rate, 2);
             Show(entry < ppIcons.size() ? ppIcons[entry] : nullptr, false, language.moneySymbol + count);
         }
     } else {
@@ -83,9 +83,8 @@ void GiftBoxBtn::GiftAnimation(std::string name) {
         return;
     }
     if (!giftIconTrans) return;
-    sequence = engine::Sequence::Create()
-                   .AppendInterval(1.0f)
-                   .Append(engine::Tween::ShakePosition(giftIconTrans.Get(), 0.5f, {5.0f, 5.0f, 0.0f}, 10, 90.0f, false, true));
+    sequence = engine::Sequence::Create().AppendInterval(1.0f).Append(
+        engine::Tween::ShakePosition(giftIconTrans.Get(), 0.5f, {5.0f, 5.0f, 0.0f}, 10, 90.0f, false, true));
     sequence.SetLoops(-1);
 }
 

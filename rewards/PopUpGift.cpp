@@ -146,9 +146,12 @@ void PopUpGift::Start() {
         if (self) MonoManager::GetInstance().AddFixedUpdateListener({self.Get(), &PopUpGift::MyCtlFixedUpdate});
     });
     engine::WeakRef<engine::Button> closeRef = close;
-    Invoke("ShowClose", [closeRef] {
-        if (closeRef) closeRef->GetGameObject()->SetActive(true);
-    }, 0.8f);
+    Invoke(
+        "ShowClose",
+        [closeRef] {
+            if (closeRef) closeRef->GetGameObject()->SetActive(true);
+        },
+        0.8f);
 }
 
 void PopUpGift::MyCtlFixedUpdate() {
@@ -162,7 +165,7 @@ void PopUpGift::SendEvent(const std::string& value) const {
     if (!IsCash(type)) return;
     if (source != "Chip" && source != "Combo" && source != "Spin" && source != "Gift") return;
     const std::string name = (type == "Paypal" ? "PayPal_" : "Amazon_") + source;
-    SDKTool::GetInstance().UMEvent(name, value + LanguageManager::GetInstance().countryTag);
+    RewardCommon::SendStatus(name, value);
 }
 
 void PopUpGift::OnClick(const std::string& name) {

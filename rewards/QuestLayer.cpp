@@ -5,27 +5,19 @@
 #include "engine/tween/Tween.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
-#include "model/LanguageManager.h"
 #include "rewards/GameTask.h"
 #include "rewards/RewardCommon.h"
-#include "sdk/SDKTool.h"
 
 void QuestLayer::Awake() {
     BasePanel::Awake();
     life.TakeMask(*this);
-    engine::Transform* panel = GetTransform();
-    if (panel->ChildCount() == 0) throw engine::Fault("the task list has no slide-out marker");
-    endPos = panel->GetChild(0);
-    const float width = RewardCommon::ScreenWidthUnder(*panel);
-    panel->SetLocalPosition({-width, 0.0f, 0.0f});
-    endPos->SetLocalPosition({width, 0.0f, 0.0f});
-    SDKTool::GetInstance().UMEvent("Tasks", "Show" + LanguageManager::GetInstance().countryTag);
+    endPos = &RewardCommon::PlaceForSlideIn(*GetTransform());
+    RewardCommon::SendStatus("Tasks", "Show");
 }
 
 void QuestLayer::Start() {
     UpdateTaskInfo(GameModel::GetInstance().TaskDic());
-    engine::Transform* panel = GetTransform();
-    engine::Tween::Move(panel, panel->Parent()->Position(), 0.5f).SetEase(engine::Ease::OutBack);
+    RewardCommon::SlideIn(*GetTransform());
 }
 
 void QuestLayer::UpdateTaskInfo(engine::OrderedDictionary<std::string, TaskInfo>& tasks) {

@@ -47,11 +47,13 @@ void RealGiftLayer::Awake() {
 }
 
 void RealGiftLayer::Start() {
-    if (auto* time = GetControl<engine::Text>("Time")) time->text = "TIME:" + DateText(startTime) + "-" + DateText(endTime);
+    if (auto* time = GetControl<engine::Text>("Time"))
+        time->text = "TIME:" + DateText(startTime) + "-" + DateText(endTime);
     const float pieces = GameModel::GetInstance().GameData().puzzleNum;
     ShowBar("PuzzlesBar", pieces / pieceGoal,
             engine::NumberFormat::Fixed(std::trunc(pieces), 0) + "/" + std::to_string(pieceGoal));
-    ShowBar("VideoBar", static_cast<float>(videoNum) / videoGoal, std::to_string(videoNum) + "/" + std::to_string(videoGoal));
+    ShowBar("VideoBar", static_cast<float>(videoNum) / videoGoal,
+            std::to_string(videoNum) + "/" + std::to_string(videoGoal));
     if (!CanRedeem()) {
         if (auto* redeem = GetControl<engine::Button>("Redeem")) redeem->interactable = false;
     }

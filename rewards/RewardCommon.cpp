@@ -9,6 +9,7 @@
 #include "engine/object/Transform.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/runtime/Fault.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Screen.h"
 #include "model/LanguageManager.h"
 #include "sdk/SDKTool.h"
@@ -52,6 +53,10 @@ bool OfferVideo(std::string_view placement, std::function<void()> reward, std::s
     return false;
 }
 
+void SendStatus(const std::string& name, const std::string& value) {
+    SDKTool::GetInstance().UMEvent(name, value + LanguageManager::GetInstance().countryTag);
+}
+
 engine::DateTime ParseTime(const std::string& text) {
     const auto parsed = LanguageManager::GetInstance().culture.ParseAny(text);
     if (!parsed) throw engine::Fault("stored time '" + text + "' does not read as a date");
@@ -62,11 +67,20 @@ std::string FormatTime(engine::DateTime time) {
     return LanguageManager::GetInstance().culture.Format(time);
 }
 
-float ScreenWidthUnder(const engine::Transform& panel) {
-    const engine::Transform* parent = panel.Parent();
-    const auto* rect = parent ? dynamic_cast<const engine::RectTransform*>(parent) : nullptr;
-    if (rect && rect->GetRect().width > 0.0f) return rect->GetRect().width;
-    return static_cast<float>(engine::Screen::Width());
+engine::Transform& PlaceForSlideIn(engine::Transform& panel) {
+    if (panel.ChildCount() == 0) throw engine::Fault("'" + panel.GetGameObject()->name + "' has no slide-out marker");
+    // The screen's width in the units of the panel's parent, so it starts just off the screen.
+    const auto* parent = dynamic_cast<const engine::RectTransform*>(panel.Parent());
+    const float width = parent && parent->GetRect().width > 0.0f ? parent->GetRect().width
+                                                                 : static_cast<float>(engine::Screen::Width());
+    engine::Transform& endPos = *panel.GetChild(0);
+    panel.SetLocalPosition({-width, 0.0f, 0.0f});
+    endPos.SetLocalPosition({width, 0.0f, 0.0f});
+    return endPos;
+}
+
+void SlideIn(engine::Transform& panel) {
+    engine::Tween::Move(&panel, panel.Parent()->Position(), 0.5f).SetEase(engine::Ease::OutBack);
 }
 
 engine::GameObject& Child(const engine::Transform& parent, std::string_view name) {

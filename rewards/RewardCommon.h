@@ -31,13 +31,18 @@ std::string Countdown(engine::TimeSpan span);
 /// `english` (entries 0 and 5) or text line 54. Returns whether a video was shown.
 bool OfferVideo(std::string_view placement, std::function<void()> reward,
                 std::string_view english = "video is loading,Please wait");
+/// The status event `name` with `value` and the entry's country tag, through the analytics gate.
+void SendStatus(const std::string& name, const std::string& value);
 /// A stored time text read in the entry's culture (or one written under another); a text that reads
 /// in none is a fault.
 engine::DateTime ParseTime(const std::string& text);
 /// A time as it is stored: the culture's date text.
 std::string FormatTime(engine::DateTime time);
-/// The width of the screen in the units of the panel's parent: how far a full-screen panel slides.
-float ScreenWidthUnder(const engine::Transform& panel);
+/// Puts a full-screen panel one screen width to the left and its child 0, the slide-out marker, one
+/// screen width to its right; returns the marker.
+engine::Transform& PlaceForSlideIn(engine::Transform& panel);
+/// Slides the panel onto its parent in 0.5 s, overshooting.
+void SlideIn(engine::Transform& panel);
 /// The child `name` of `parent`; a fault names both when it is missing.
 engine::GameObject& Child(const engine::Transform& parent, std::string_view name);
 

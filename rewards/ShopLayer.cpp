@@ -30,12 +30,7 @@ void MoveSibling(GameManager& game, int places) {
 
 void ShopLayer::Awake() {
     BasePanel::Awake();
-    engine::Transform* panel = GetTransform();
-    if (panel->ChildCount() == 0) throw engine::Fault("the shop has no slide-out marker");
-    endPos = panel->GetChild(0);
-    const float width = RewardCommon::ScreenWidthUnder(*panel);
-    panel->SetLocalPosition({-width, 0.0f, 0.0f});
-    endPos->SetLocalPosition({width, 0.0f, 0.0f});
+    endPos = &RewardCommon::PlaceForSlideIn(*GetTransform());
     GameManager& game = GameManager::GetInstance();
     if (game.screenRatio < 1.0f) {
         if (auto* goods = GetControl<engine::Image>("Goods")) {
@@ -47,8 +42,7 @@ void ShopLayer::Awake() {
 }
 
 void ShopLayer::Start() {
-    engine::Transform* panel = GetTransform();
-    engine::Tween::Move(panel, panel->Parent()->Position(), 0.5f).SetEase(engine::Ease::OutBack);
+    RewardCommon::SlideIn(*GetTransform());
 }
 
 void ShopLayer::Init() {
@@ -64,7 +58,8 @@ void ShopLayer::Init() {
         if (!item) throw engine::Fault("goods button '" + button.name + "' has no goods");
         auto* label = GetControl<engine::Text>("Num_" + std::to_string(i + 1));
         if (!label) throw engine::Fault("goods button '" + button.name + "' has no price label");
-        label->text = language.moneySymbol + engine::NumberFormat::General(language.rate * static_cast<float>(item->num));
+        label->text =
+            language.moneySymbol + engine::NumberFormat::General(language.rate * static_cast<float>(item->num));
         if (shop.ContainsKey(button.name)) continue;
         if (item->type == 1) type = "Amazon";
         if (item->type == 0) type = "Paypal";

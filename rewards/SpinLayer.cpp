@@ -21,9 +21,12 @@ std::string SpinLayer::RewardAt(float degrees) {
     const float angle = std::round(degrees * 1000.0f) / 1000.0f;
     const int sector = static_cast<int>(std::floor(angle / 30.0f));
     switch (((sector % 3) + 3) % 3) {
-        case 0: return "Amazon";
-        case 1: return "Gold";
-        default: return "Paypal";
+        case 0:
+            return "Amazon";
+        case 1:
+            return "Gold";
+        default:
+            return "Paypal";
     }
 }
 

@@ -14,8 +14,7 @@ class AirDropLayerTest : public RewardScene {
 protected:
     AirDropLayerTest() {
         GameManager::GetInstance().switchState = 1;
-        EventCenter::GetInstance().AddEventListener(AGAIN_SHOW_AIRDROP,
-                                                    engine::Delegate<>::Lambda([this] { ++gone; }));
+        EventCenter::GetInstance().AddEventListener(AGAIN_SHOW_AIRDROP, engine::Delegate<>::Lambda([this] { ++gone; }));
     }
     int gone = 0;
 };

@@ -31,12 +31,9 @@ TEST_F(DailyLayerTest, ClaimsNeedALaterDayOfTheMonth) {
         bool claimable;
     };
     const Case cases[] = {
-        {12, engine::DateTime(2025, 3, 12, 23, 59, 0), false},
-        {12, engine::DateTime(2025, 3, 13, 0, 0, 0), true},
-        {12, engine::DateTime(2025, 4, 11, 9, 0, 0), false},
-        {30, engine::DateTime(2025, 4, 1, 9, 0, 0), false},
-        {30, engine::DateTime(2025, 5, 31, 9, 0, 0), true},
-        {0, engine::DateTime(2025, 3, 1, 9, 0, 0), true},
+        {12, engine::DateTime(2025, 3, 12, 23, 59, 0), false}, {12, engine::DateTime(2025, 3, 13, 0, 0, 0), true},
+        {12, engine::DateTime(2025, 4, 11, 9, 0, 0), false},   {30, engine::DateTime(2025, 4, 1, 9, 0, 0), false},
+        {30, engine::DateTime(2025, 5, 31, 9, 0, 0), true},    {0, engine::DateTime(2025, 3, 1, 9, 0, 0), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.lastClaimDay) + " then " + std::to_string(c.now.Day()));

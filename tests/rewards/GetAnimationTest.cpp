@@ -58,8 +58,8 @@ TEST_F(GetAnimationTest, IconsLandOnTheirButtonTheFirstRollsTheCounterAndTheReco
         data().amzMoney = 0.5f;
         data().gold = 12;
         int actions = 0;
-        Pay(c.kind, std::string(c.kind) == "Gold" || std::string(c.kind) == "anything" ? 2500.0f : 12.0f,
-            c.wholeForm, [&actions] { ++actions; });
+        Pay(c.kind, std::string(c.kind) == "Gold" || std::string(c.kind) == "anything" ? 2500.0f : 12.0f, c.wholeForm,
+            [&actions] { ++actions; });
         ASSERT_EQ(OpenCount("GetAnimation"), 1);
         engine::GameObject* effect = Find("GetAnimation");
         const int icons = effect->GetTransform()->ChildCount();

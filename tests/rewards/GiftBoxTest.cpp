@@ -80,7 +80,8 @@ TEST_F(GiftBoxTest, EveryFourthPaidPickAcrossBoxesBringsPhonePiecesAndItsPopUpCl
     EXPECT_FLOAT_EQ(Control<engine::Image>("OpenBar").fillAmount, 0.5f);
     harness.Click("Close");
     harness.Advance(0.5f);
-    EXPECT_THAT(FlyGiftEvents(), ElementsAre("logEventStatus(FlyGift, Draw_1_US)", "logEventStatus(FlyGift, Draw_2_US)"))
+    EXPECT_THAT(FlyGiftEvents(),
+                ElementsAre("logEventStatus(FlyGift, Draw_1_US)", "logEventStatus(FlyGift, Draw_2_US)"))
         << "a box closed after picks sends no close";
 
     OpenBox();
@@ -112,8 +113,8 @@ TEST_F(GiftBoxTest, CashCardsDrawFromTheirBalanceRow) {
     struct Case {
         float balance, low, high;
     };
-    const Case cases[] = {{40, 20, 21}, {40.5f, 20, 24}, {100, 20, 24}, {150, 10, 12}, {180, 5, 10},
-                          {190, 2, 3},  {200, 1, 2},      {200.5f, 10, 15}};
+    const Case cases[] = {{40, 20, 21}, {40.5f, 20, 24}, {100, 20, 24}, {150, 10, 12},
+                          {180, 5, 10}, {190, 2, 3},     {200, 1, 2},   {200.5f, 10, 15}};
     for (const Case& c : cases) {
         for (int i = 0; i < 200; ++i) {
             const float drawn = GiftBoxBtn::DrawCash(c.balance);

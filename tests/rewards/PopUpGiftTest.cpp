@@ -42,14 +42,14 @@ TEST_F(PopUpGiftTest, AmountsComeFromTheRowOfTheBalanceWithBothBoundsReachable) 
         float low, high;
     };
     const Case cases[] = {
-        {"Paypal", 0, 150, 151},      {"Paypal", 149.99f, 150, 151}, {"Paypal", 150, 100, 101},
-        {"Paypal", 250, 50, 83},      {"Paypal", 500, 40, 60},       {"Paypal", 800, 12, 18},
-        {"Paypal", 950, 7, 10},       {"Paypal", 999.9f, 7, 10},     {"Paypal", 1000, 50, 60},
-        {"Paypal", 1400, 25, 30},     {"Paypal", 1500, 30, 35},      {"Amazon", 0, 100, 101},
-        {"Amazon", 100, 80, 81},      {"Amazon", 180, 40, 45},       {"Amazon", 300, 20, 25},
-        {"Amazon", 400, 10, 11},      {"Amazon", 480, 4, 5},         {"Amazon", 500, 25, 30},
-        {"Amazon", 1500, 30, 35},     {"iphone", 100, 10, 14},       {"iphone", 100.5f, 5, 9},
-        {"iphone", 200, 5, 9},        {"iphone", 290, 1, 4},         {"iphone", 290.5f, 0.01f, 0.02f},
+        {"Paypal", 0, 150, 151},  {"Paypal", 149.99f, 150, 151}, {"Paypal", 150, 100, 101},
+        {"Paypal", 250, 50, 83},  {"Paypal", 500, 40, 60},       {"Paypal", 800, 12, 18},
+        {"Paypal", 950, 7, 10},   {"Paypal", 999.9f, 7, 10},     {"Paypal", 1000, 50, 60},
+        {"Paypal", 1400, 25, 30}, {"Paypal", 1500, 30, 35},      {"Amazon", 0, 100, 101},
+        {"Amazon", 100, 80, 81},  {"Amazon", 180, 40, 45},       {"Amazon", 300, 20, 25},
+        {"Amazon", 400, 10, 11},  {"Amazon", 480, 4, 5},         {"Amazon", 500, 25, 30},
+        {"Amazon", 1500, 30, 35}, {"iphone", 100, 10, 14},       {"iphone", 100.5f, 5, 9},
+        {"iphone", 200, 5, 9},    {"iphone", 290, 1, 4},         {"iphone", 290.5f, 0.01f, 0.02f},
     };
     engine::Random::InitState(7);
     for (const Case& c : cases) {
@@ -86,7 +86,8 @@ TEST_F(PopUpGiftTest, FirstCashGiftIsFreeAndPaysThroughTheFlyEffectOnce) {
     EXPECT_EQ(shown, LanguageManager::GetInstance().MoneyText(paid));
     EXPECT_EQ(data().ppGiftNum, 1);
     EXPECT_EQ(SavedGameData().ppGiftNum, 1) << "the free claim is counted on disk at once";
-    EXPECT_THAT(Events(), ElementsAre("logEventStatus(PayPal_Spin, Get_US)", "logEventStatus(PayPal_Spin, GetSuccessful_US)"));
+    EXPECT_THAT(Events(),
+                ElementsAre("logEventStatus(PayPal_Spin, Get_US)", "logEventStatus(PayPal_Spin, GetSuccessful_US)"));
     harness.Advance(4.0f);
     EXPECT_EQ(OpenCount("PopUpGift"), 0);
     EXPECT_EQ(OpenCount("GetAnimation"), 0);

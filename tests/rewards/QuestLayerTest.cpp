@@ -16,8 +16,7 @@ class QuestLayerTest : public RewardScene {
 protected:
     QuestLayerTest() {
         GameManager::GetInstance().removeAds = true;
-        EventCenter::GetInstance().AddEventListener(TASK_LITENER,
-                                                    engine::Delegate<>::Lambda([this] { ++lightsOff; }));
+        EventCenter::GetInstance().AddEventListener(TASK_LITENER, engine::Delegate<>::Lambda([this] { ++lightsOff; }));
     }
     engine::OrderedDictionary<std::string, TaskInfo>& tasks() { return GameModel::GetInstance().TaskDic(); }
     void OpenList() {
@@ -54,11 +53,13 @@ TEST_F(QuestLayerTest, ProgressByKindReadyRowsOnTopAndGoalsByLanguage) {
         EXPECT_EQ(RowText(i, "Pro"), expected[static_cast<std::size_t>(i)].second);
         const bool ready = i < 3;
         EXPECT_EQ(Row(i).GetTransform()->Find("Mask")->GetGameObject()->ActiveSelf(), !ready);
-        EXPECT_EQ(Row(i).GetTransform()->Find("Btn")->GetGameObject()->GetComponent<engine::Button>()->interactable, ready);
+        EXPECT_EQ(Row(i).GetTransform()->Find("Btn")->GetGameObject()->GetComponent<engine::Button>()->interactable,
+                  ready);
     }
 
     SetLanguage(1);
-    GameManager::GetInstance().ShowGameObject<GameTask>("Task", [](GameTask& row) { row.Init("9"); }, &Content());
+    GameManager::GetInstance().ShowGameObject<GameTask>(
+        "Task", [](GameTask& row) { row.Init("9"); }, &Content());
     const auto& lines = LanguageManager::GetInstance().textDic;
     EXPECT_EQ(RowText(0, "Hint"), lines.at(49) + "20" + lines.at(50) + "3" + lines.at(51));
 }
@@ -75,7 +76,8 @@ TEST_F(QuestLayerTest, LevelTaskRenewsTwoHigherPayingTheRaisedRewardUntilNinetee
         harness.Advance(2.5f);
     }
     EXPECT_THAT(paid, ElementsAre(7, 9, 11, 13, 15, 17, 17));
-    const TaskInfo saved = JsonMgr::GetInstance().LoadData<engine::OrderedDictionary<std::string, TaskInfo>>("TaskData").At("13");
+    const TaskInfo saved =
+        JsonMgr::GetInstance().LoadData<engine::OrderedDictionary<std::string, TaskInfo>>("TaskData").At("13");
     EXPECT_EQ(saved.target, 19);
     EXPECT_TRUE(saved.isComplete);
     EXPECT_FLOAT_EQ(SavedGameData().ppMoney, 7 + 9 + 11 + 13 + 15 + 17 + 17);

@@ -61,7 +61,8 @@ protected:
         game.uiLayer = layer;
         game.mask = mask;
         game.sceneName = "Game";
-        PoolManager::GetInstance().poolRoot = engine::GameObject::CreateUI("Pools", canvas->GetTransform())->GetTransform();
+        PoolManager::GetInstance().poolRoot =
+            engine::GameObject::CreateUI("Pools", canvas->GetTransform())->GetTransform();
         const engine::Vector2 spots[] = {{100, 1800}, {400, 1800}, {700, 1800}};
         const char* names[][2] = {{"Paypal_Btn", "Paypal_Num"}, {"Amz_Btn", "Amz_Num"}, {"Gold_Btn", "Gold_Num"}};
         for (int i = 0; i < 3; ++i) {
@@ -108,9 +109,7 @@ protected:
         return texts;
     }
     /// The saved main record, as a restart would read it.
-    static GameDataInfo SavedGameData() {
-        return JsonMgr::GetInstance().LoadData<GameDataInfo>("GameData", Mapper);
-    }
+    static GameDataInfo SavedGameData() { return JsonMgr::GetInstance().LoadData<GameDataInfo>("GameData", Mapper); }
     /// A countdown label as it reads `left` before the end, give or take the second that frames took.
     static bool ShowsCountdown(const std::string& label, const std::string& prefix, engine::TimeSpan left) {
         return label == prefix + RewardCommon::Countdown(left) ||

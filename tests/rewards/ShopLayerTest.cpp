@@ -25,7 +25,7 @@ TEST_F(ShopLayerTest, LabelsFollowTheRateAndEveryGoodsButtonGetsAShopEntry) {
     EXPECT_EQ(TextOf("Num_3"), "Rp70000") << "5 dollars at rate 14000";
     auto& shop = GameModel::GetInstance().ShopDic();
     ASSERT_EQ(shop.Keys(), (std::vector<std::string>{"Item_1", "Item_2", "Item_3", "Item_4", "Item_5", "Item_6",
-                                                      "Item_7", "Item_8"}));
+                                                     "Item_7", "Item_8"}));
     EXPECT_EQ(shop.At("Item_4"), RedeemItemInfo(3, "Amazon", 5, 0));
     EXPECT_EQ(shop.At("Item_7"), RedeemItemInfo(6, "Paypal", 20, 0));
 }

@@ -14,7 +14,9 @@ using testing::ElementsAre;
 class SpecialAwardsTest : public RewardScene {
 protected:
     SpecialAwardsData& record() { return GameModel::GetInstance().awardsData; }
-    static SpecialAwardsData Saved() { return JsonMgr::GetInstance().LoadData<SpecialAwardsData>("AwardsData", Mapper); }
+    static SpecialAwardsData Saved() {
+        return JsonMgr::GetInstance().LoadData<SpecialAwardsData>("AwardsData", Mapper);
+    }
     void OpenChests() {
         GameManager::GetInstance().ShowGameObject("SpecialAwards");
         harness.Advance(0.6f);
@@ -43,7 +45,8 @@ TEST_F(SpecialAwardsTest, FreeChestRestsTenMinutesAcrossARestart) {
     harness.Click("Free_Btn");
     ASSERT_EQ(OpenCount("PopUpGift"), 1);
     EXPECT_EQ(GameManager::GetInstance().giftSource, "Gift");
-    EXPECT_EQ(RewardCommon::ParseTime(Saved().freeTime), RewardCommon::ParseTime(RewardCommon::FormatTime(harness.Now().AddMinutes(10))));
+    EXPECT_EQ(RewardCommon::ParseTime(Saved().freeTime),
+              RewardCommon::ParseTime(RewardCommon::FormatTime(harness.Now().AddMinutes(10))));
     DropGift();
     harness.Advance(1.0f);
     EXPECT_TRUE(ShowsCountdown(TextOf("Free_Text"), "<color=#FDE852>Free Chest</color>\n",
@@ -67,11 +70,13 @@ TEST_F(SpecialAwardsTest, VideoChestOpensTenTimesThenRestsAnHourAndIsReadyAtOnce
         harness.Click("Video_Btn");
         DropGift();
         if (opening < 10) {
-            EXPECT_EQ(TextOf("Video_Text"), "<color=#81D04B>Video Chest</color>\n" + std::to_string(10 - opening) + "/10");
+            EXPECT_EQ(TextOf("Video_Text"),
+                      "<color=#81D04B>Video Chest</color>\n" + std::to_string(10 - opening) + "/10");
         }
     }
     harness.Step();
-    EXPECT_TRUE(ShowsCountdown(TextOf("Video_Text"), "<color=#81D04B>Video Chest</color>\n", engine::TimeSpan::FromHours(1)))
+    EXPECT_TRUE(
+        ShowsCountdown(TextOf("Video_Text"), "<color=#81D04B>Video Chest</color>\n", engine::TimeSpan::FromHours(1)))
         << TextOf("Video_Text");
     EXPECT_EQ(Saved().videoNum, 0);
     harness.AdvanceClock(engine::TimeSpan::FromSeconds(59 * 60 + 59));
