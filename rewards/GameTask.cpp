@@ -130,9 +130,8 @@ void GameTask::OnComplete() {
     GameDataInfo& data = model.GameData();
     TaskInfo& task = Info();
     if (task.kind == 3 && task.target < lastLevelTarget) {
-        SetShown(*this, "Mask", true);
         SetShown(*this, "MaskBtn", true);
-        if (auto* claim = GetControl<engine::Button>("Btn")) claim->interactable = false;
+        SetCover(true);
         task.target += 2;
         task.reward += 2;
         ShowGoal();
