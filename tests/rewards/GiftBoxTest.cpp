@@ -109,6 +109,18 @@ TEST_F(GiftBoxTest, EveryFourthPaidPickAcrossBoxesBringsPhonePiecesAndItsPopUpCl
     EXPECT_EQ(OpenCount("GiftBox"), 0) << "all four picked: the phone pop-up closes the box";
 }
 
+TEST_F(GiftBoxTest, TheHintReadsItsOwnTextLineOutsideEntryZero) {
+    for (const int entry : {0, 5, 7}) {
+        SetLanguage(entry);
+        GameManager::GetInstance().ShowGameObject("GiftBox");
+        const auto& lines = LanguageManager::GetInstance().textDic;
+        EXPECT_EQ(TextOf("OpenHint"), entry == 0 ? "Open 4 cards to win phone pieces" : lines.at(58)) << entry;
+        for (const auto& child : layer->Children()) engine::Object::Destroy(child.get());
+        harness.Step();
+    }
+    EXPECT_EQ(LanguageManager::GetInstance().textDic.at(58), "Abre 4 cartas para ganar piezas del móvil");
+}
+
 TEST_F(GiftBoxTest, CashCardsDrawFromTheirBalanceRow) {
     struct Case {
         float balance, low, high;
