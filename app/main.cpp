@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "rewards/RewardsComponents.h"
 #include "sdk/SDKTool.h"
 #include "text/TextComponents.h"
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     RegisterGameComponents();
     RegisterTextComponents();
     RegisterBoardComponents();
+    RegisterRewardsComponents();
     RegisterCashoutComponents();
     engine::Engine engine(settings);
     engine.Scenes().AddSource(engine::SceneSources::FromBundle("scene"));

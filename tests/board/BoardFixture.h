@@ -18,6 +18,7 @@
 #include "engine/testing/Harness.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
+#include "rewards/RewardsComponents.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "text/TextComponents.h"
@@ -91,6 +92,7 @@ protected:
         RegisterGameComponents();
         RegisterTextComponents();
         RegisterBoardComponents();
+        RegisterRewardsComponents();
         RegisterCashoutComponents();
         harness.GetEngine().Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
         GameModel::GetInstance().Init();

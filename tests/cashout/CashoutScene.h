@@ -25,6 +25,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "rewards/RewardsComponents.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/UiScene.h"
@@ -59,8 +60,7 @@ using BoardHost = CountdownHost<CashOutCountdown::Host::Board>;
 using MenuHost = CountdownHost<CashOutCountdown::Host::Menu>;
 
 /// The cash-out screens on their real templates, in a small stand-in for a scene: a canvas with the
-/// screen layer, the mask and the pools. The toast and the daily sign-in get small templates when the
-/// tree has none.
+/// screen layer, the mask and the pools. The toast gets a small template when the tree has none.
 class CashoutScene : public testing::Test {
 protected:
     CashoutScene() {
@@ -71,6 +71,7 @@ protected:
     void BuildScene() {
         RegisterGameComponents();
         RegisterTextComponents();
+        RegisterRewardsComponents();
         RegisterCashoutComponents();
         Analytics::Register(&analytics);
         GameModel::GetInstance().Init();
@@ -187,9 +188,6 @@ private:
                     {"name": "Text", "components": [{"type": "Text"}]},
                     {"name": "Pos", "rect": {"position": [0, 300]}, "components": [{"type": "Image"}]}
                 ]})");
-        }
-        if (!std::filesystem::exists(prefab / "DailyLayer.json")) {
-            AssetFolder::WriteText(prefab / "DailyLayer.json", R"({"name": "DailyLayer", "rect": {"size": [10, 10]}})");
         }
     }
 };
