@@ -12,7 +12,7 @@ namespace engine {
 /// A component with a lifecycle, routines and delayed calls; the base of every scripted component.
 ///
 /// Call order, per component: `Awake` when its object is first active in the scene, then `OnEnable`;
-/// `Start` once before its first `Update`; `FixedUpdate` at each fixed step, `Update` and `LateUpdate`
+/// `Start` once before its first `FixedUpdate` or `Update`; `FixedUpdate` at each fixed step, `Update` and `LateUpdate`
 /// once per frame; `OnDisable` when it or an ancestor is deactivated and before destruction;
 /// `OnDestroy` on destruction (only when `Awake` ran). A fault thrown by any of them is logged and
 /// ends only that call.

@@ -15,6 +15,10 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
+Vector3 WrapDegrees(Vector3 degrees) {
+    return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
+}
+
 Quaternion EulerToQuaternion(Vector3 eulerDegrees) {
     const Vector3 radians = glm::radians(eulerDegrees);
     const Quaternion aroundX = glm::angleAxis(radians.x, Vector3(1, 0, 0));
@@ -37,7 +41,7 @@ Vector3 QuaternionToEuler(const Quaternion& rotation) {
         // Gimbal lock: fold the whole turn into y.
         y = std::atan2(-m[0][2], m[0][0]);
     }
-    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
+    return WrapDegrees(Vector3{glm::degrees(x), glm::degrees(y), glm::degrees(z)});
 }
 
 }  // namespace engine

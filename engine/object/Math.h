@@ -43,6 +43,8 @@ struct Rect {
 
 /// Rotation from Euler angles in degrees, applied z first, then x, then y.
 Quaternion EulerToQuaternion(Vector3 eulerDegrees);
+/// Each angle in degrees brought into [0, 360).
+Vector3 WrapDegrees(Vector3 degrees);
 /// Euler angles in degrees, each in [0, 360), that give the rotation back.
 Vector3 QuaternionToEuler(const Quaternion& rotation);
 

@@ -6,12 +6,18 @@
 
 namespace engine {
 
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    localRotation_ = rotation;
+    localEulerAngles_ = QuaternionToEuler(rotation);
+}
+
 Vector3 Transform::LocalEulerAngles() const {
-    return QuaternionToEuler(localRotation_);
+    return localEulerAngles_;
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localRotation_ = EulerToQuaternion(degrees);
+    localEulerAngles_ = WrapDegrees(degrees);
 }
 
 Matrix4 Transform::LocalMatrix() const {
@@ -61,7 +67,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 scale{glm::length(axisX), glm::length(axisY), glm::length(axisZ)};
     const glm::mat3 rotation{axisX / scale.x, axisY / scale.y, axisZ / scale.z};
     localScale_ = scale;
-    localRotation_ = glm::quat_cast(rotation);
+    SetLocalRotation(glm::quat_cast(rotation));
     SetLocalPosition(Vector3{local[3]});
 }
 

@@ -17,8 +17,8 @@ public:
     virtual Vector3 LocalPosition() const { return localPosition_; }
     virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
-    /// Read back in [0, 360) per axis.
+    void SetLocalRotation(const Quaternion& rotation);
+    /// Angles set here read back exactly as set, wrapped into [0, 360) per axis.
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
     Vector3 LocalScale() const { return localScale_; }
@@ -47,6 +47,8 @@ public:
 private:
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    // Kept beside the rotation: a round trip through the quaternion drifts (210 reads 209.99998).
+    Vector3 localEulerAngles_{0.0f};
     Vector3 localScale_{1.0f};
 };
 

@@ -124,7 +124,7 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
         SDL_Texture* texture = glyphs ? TextureOf(*atlas) : nullptr;
         if (!texture) return;
         Submit(*glyphs, toWorld, text->Tint(), texture, clip);
-        if (focused_ && focused_->textComponent == text) DrawCaret(*focused_, *text, *glyphs, toWorld, clip);
+        if (focused_ && focused_->textComponent.Get() == text) DrawCaret(*focused_, *text, *glyphs, toWorld, clip);
         return;
     }
     const auto* image = dynamic_cast<Image*>(&graphic);

@@ -66,8 +66,10 @@ void Engine::Step(float realDeltaSeconds) {
     Time::deltaTime_ = unscaled * Time::timeScale_;
     ++Time::frameCount_;
 
+    RunPendingStarts();
     RunFixedSteps();
     Time::time_ += Time::deltaTime_;
+    // Behaviours made during the fixed steps start before their first Update.
     RunPendingStarts();
     RunHooks(FramePhase::Input);
     RunUpdates(&Behaviour::Update);
@@ -93,19 +95,25 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunPendingStarts() {
-    std::vector<Behaviour*> starting;
-    starting.swap(starting_);
-    for (Behaviour* behaviour : starting) {
+    // By index over the live list: a Start may stop a waiting behaviour (which clears its slot here) or
+    // make new ones (which join the end and start in this same pass).
+    for (std::size_t i = 0; i < starting_.size(); ++i) {
+        Behaviour* behaviour = starting_[i];
         if (!behaviour) continue;
+        starting_[i] = nullptr;
         behaviour->startSlot_ = -1;
         if (!behaviour->running_ || behaviour->started_) continue;
         behaviour->started_ = true;
+        const Object::Id id = behaviour->GetInstanceID();
         RunGuarded(behaviour->Name(), "Start", [behaviour] { behaviour->Start(); });
+        // Its Start may have destroyed its own object at once.
+        if (!Object::IsAlive(id)) continue;
         if (behaviour->running_ && behaviour->updateSlot_ < 0) {
             behaviour->updateSlot_ = static_cast<int>(running_.size());
             running_.push_back(behaviour);
         }
     }
+    starting_.clear();
 }
 
 void Engine::RunUpdates(void (Behaviour::*step)()) {

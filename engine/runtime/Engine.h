@@ -34,9 +34,9 @@ struct EngineSettings {
 
 /// Owns the loaded objects and runs frames. One engine exists at a time (`Current`).
 ///
-/// A frame: fixed steps (0.02 s each, as many as the accumulated time allows) → pending `Start`s →
-/// input hooks → `Update` → routines and delayed calls → tween hooks → `LateUpdate` → render hooks →
-/// end of frame (deferred destroys, then a requested scene switch).
+/// A frame: pending `Start`s → fixed steps (0.02 s each, as many as the accumulated time allows) →
+/// `Start`s of behaviours made in them → input hooks → `Update` → routines and delayed calls → tween hooks →
+/// `LateUpdate` → render hooks → end of frame (deferred destroys, then a requested scene switch).
 class Engine {
 public:
     using Settings = EngineSettings;

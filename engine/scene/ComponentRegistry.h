@@ -24,8 +24,8 @@ namespace engine {
 /// A field is a member of the type or of one of its bases: a number, bool, `std::string`, `Color`
 /// ("#RRGGBB" or "#RRGGBBAA"), `Vector2`/`Vector3` ([x, y(, z)]), an enum with the names of its
 /// values, a `const Sprite*`, `const AudioClip*`, `const TextAsset*`, `const FontAsset*` or `const Prefab*`
-/// ("image:Element_3", "Resources:Font/FZZDHJW"), a `GameObject*` or component pointer naming an
-/// object of the same template by path, or a `std::vector` of any of these. Pointer fields of a
+/// ("image:Element_3", "Resources:Font/FZZDHJW"), a `GameObject*` or component pointer (or `WeakRef`)
+/// naming an object of the same template by path, or a `std::vector` of any of these. Pointer fields of a
 /// component still need its `RemapReferences`, so each copy points into itself.
 ///
 /// The registry is the program's, not one engine's; registering a name again replaces it.

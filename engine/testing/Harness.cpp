@@ -5,6 +5,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/platform/Clock.h"
 #include "engine/runtime/Random.h"
 #include "engine/ui/BuiltInComponents.h"
 #include "engine/ui/EventSystem.h"
@@ -32,11 +33,13 @@ Harness::Harness() : Harness(std::filesystem::path{}) {}
 
 Harness::Harness(std::filesystem::path assetRoot) : dataDir_(MakeTemporaryFolder()), assetRoot_(std::move(assetRoot)) {
     RegisterBuiltInComponents();
+    Clock::SetFixed(DefaultStart());
     Restart();
 }
 
 Harness::~Harness() {
     engine_.reset();
+    Clock::UseSystem();
     std::error_code error;
     std::filesystem::remove_all(dataDir_, error);
 }
@@ -47,7 +50,21 @@ void Harness::Restart() {
     Random::InitState(12345);
 }
 
+DateTime Harness::Now() const {
+    return Clock::Now();
+}
+
+void Harness::SetNow(DateTime time) {
+    Clock::SetFixed(time);
+}
+
+void Harness::AdvanceClock(TimeSpan span) {
+    Clock::Advance(span);
+}
+
 void Harness::Step(float dt) {
+    // The wall clock moves by the whole frame, even where the engine clamps its frame time.
+    Clock::Advance(TimeSpan::FromSeconds(dt));
     engine_->Step(dt);
 }
 
@@ -56,7 +73,7 @@ void Harness::Advance(float seconds, float dt) {
     float left = seconds;
     while (left > 1e-5f) {
         const float frame = left < dt ? left : dt;
-        engine_->Step(frame);
+        Step(frame);
         left -= frame;
     }
 }

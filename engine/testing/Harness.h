@@ -6,16 +6,26 @@
 #include <string_view>
 
 #include "engine/object/Math.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/TimeSpan.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/InputEvent.h"
 
 namespace engine::testing {
 
-/// A fresh headless engine for one test: its own temporary per-user data folder (removed afterwards)
-/// and a fixed random seed.
+/// A fresh headless engine for one test: its own temporary per-user data folder (removed afterwards),
+/// a fixed random seed and a fake clock.
+///
+/// The clock is what `DateTime::Now()` reads while the harness lives. It starts at `DefaultStart()` for
+/// every harness, moves on by the real time of each frame that `Step`, `Advance` and the input helpers
+/// run, and jumps with `SetNow` or `AdvanceClock` (time that passes without frames: the game closed or in
+/// the background). `Restart` keeps it running; the harness's end gives `DateTime::Now()` back to the
+/// system clock. One harness at a time, like the engine.
 class Harness {
 public:
     static constexpr float defaultFrame = 1.0f / 60.0f;
+    /// Monday 2025-03-03 10:00:00, local time: mid-month, mid-morning, far from a day's or month's end.
+    static DateTime DefaultStart() { return DateTime(2025, 3, 3, 10, 0, 0); }
 
     Harness();
     /// The same with the engine's asset folder set (bundles, resources, read-only data).
@@ -33,6 +43,13 @@ public:
     void Advance(float seconds, float dt = defaultFrame);
     /// Ends the current engine and starts a new one on the same data folder (a restart of the game).
     void Restart();
+
+    /// The fake clock's time, as `DateTime::Now()` reads it.
+    DateTime Now() const;
+    /// Sets the clock; frames and `AdvanceClock` move on from there.
+    void SetNow(DateTime time);
+    /// Moves the clock on without running a frame.
+    void AdvanceClock(TimeSpan span);
 
     // Input, delivered through the event system the way the window delivers it. An object is named as
     // `GameObject::Find` finds it (active ones only); a name that matches none is a fault.

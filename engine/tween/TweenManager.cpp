@@ -37,8 +37,18 @@ TweenManager::Id TweenManager::Add(std::unique_ptr<detail::TweenNode> node) {
 
 detail::TweenNode* TweenManager::Find(Id id) const {
     const auto found = index_.find(id);
-    if (found == index_.end() || found->second->Stopped()) return nullptr;
-    return found->second;
+    if (found == index_.end()) return nullptr;
+    return Live(*found->second);
+}
+
+detail::TweenNode* TweenManager::Live(detail::TweenNode& node) {
+    if (node.Stopped()) return nullptr;
+    // Over the moment its target goes, not at the next tween phase: no later call may reach the target.
+    if (!node.Root().TargetAlive()) {
+        node.Abandon();
+        return nullptr;
+    }
+    return &node;
 }
 
 void TweenManager::Kill(Id id, bool complete) {
@@ -54,7 +64,7 @@ void TweenManager::Kill(Id id, bool complete) {
 void TweenManager::KillAll(bool complete) {
     const std::size_t count = roots_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (roots_[i] && !roots_[i]->Stopped()) Kill(*roots_[i], complete);
+        if (roots_[i] && Live(*roots_[i])) Kill(*roots_[i], complete);
     }
 }
 
@@ -85,11 +95,7 @@ void TweenManager::Update() {
     const std::size_t count = roots_.size();
     for (std::size_t i = 0; i < count; ++i) {
         detail::TweenNode* root = roots_[i].get();
-        if (!root || root->Stopped()) continue;
-        if (!root->TargetAlive()) {
-            root->Abandon();
-            continue;
-        }
+        if (!root || !Live(*root)) continue;
         const float delta = root->unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
         if (root->begun && delta <= 0.0f) continue;
         Step(*root, root->position + delta);

@@ -24,7 +24,8 @@ class Sequence;
 ///
 /// A new tween starts in the next tween phase (its first step takes that frame's whole time). A tween
 /// ends when it completes or is killed; a tween whose target is destroyed, or whose sequence holds a
-/// tween with a destroyed target, is dropped quietly, without any callback.
+/// tween with a destroyed target, is over as soon as that target is gone and is dropped quietly, without
+/// any callback.
 class TweenManager {
 public:
     using Id = std::uint64_t;
@@ -49,6 +50,8 @@ private:
     Id Add(std::unique_ptr<detail::TweenNode> node);
     /// The node of a tween that is still active, or null.
     detail::TweenNode* Find(Id id) const;
+    /// The node while it is active; one whose target is gone is dropped here.
+    static detail::TweenNode* Live(detail::TweenNode& node);
     void Kill(Id id, bool complete);
     /// Moves the running tween `child` into `sequence`, starting `start` seconds into it.
     void Nest(detail::SequenceNode& sequence, Id child, double start);

@@ -20,7 +20,8 @@ void Button::OnPointerClick(const PointerEventData& /*pointer*/) {
 }
 
 void Button::ApplyTint() {
-    Graphic* graphic = targetGraphic ? targetGraphic : GetComponent<Graphic>();
+    Graphic* graphic = targetGraphic.Get();
+    if (!graphic) graphic = GetComponent<Graphic>();
     if (!graphic) return;
     graphic->SetTint(!interactable ? disabledColor : *pressed_ ? pressedColor : normalColor);
 }

@@ -18,7 +18,7 @@ public:
 
     bool interactable = true;
     /// The graphic the transition tints; nothing means the graphic on the button's own object.
-    Graphic* targetGraphic = nullptr;
+    WeakRef<Graphic> targetGraphic;
     Color normalColor = Color::White();
     Color pressedColor{0.784f, 0.784f, 0.784f, 1.0f};
     Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};

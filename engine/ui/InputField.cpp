@@ -76,8 +76,8 @@ void InputField::OnKeyDown(Key key) {
 }
 
 void InputField::ShowText() {
-    if (textComponent) textComponent->text = text;
-    if (placeholder) placeholder->SetEnabled(text.empty());
+    if (Text* label = textComponent.Get()) label->text = text;
+    if (Graphic* shownWhenEmpty = placeholder.Get()) shownWhenEmpty->SetEnabled(text.empty());
 }
 
 }  // namespace engine

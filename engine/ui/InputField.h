@@ -25,9 +25,9 @@ public:
     /// Most characters editing may leave; 0 for no limit.
     int characterLimit = 0;
     /// The label that shows the text.
-    Text* textComponent = nullptr;
+    WeakRef<Text> textComponent;
     /// Shown while the text is empty.
-    Graphic* placeholder = nullptr;
+    WeakRef<Graphic> placeholder;
     Signal<const std::string&> onEndEdit;
 
     bool IsFocused() const { return editing_->focused; }

@@ -15,7 +15,8 @@ void ScrollRect::RemapReferences(const CloneMap& map) {
 }
 
 RectTransform& ScrollRect::View() const {
-    RectTransform* view = viewport ? viewport : GetGameObject()->GetRectTransform();
+    RectTransform* view = viewport.Get();
+    if (!view) view = GetGameObject()->GetRectTransform();
     if (!view) throw Fault("the scroll rect on '" + Name() + "' has no viewport");
     return *view;
 }

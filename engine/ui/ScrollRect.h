@@ -17,9 +17,9 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollRect>(*this); }
     void RemapReferences(const CloneMap& map) override;
 
-    RectTransform* content = nullptr;
+    WeakRef<RectTransform> content;
     /// The visible area; nothing means the scroll rect's own rectangle.
-    RectTransform* viewport = nullptr;
+    WeakRef<RectTransform> viewport;
 
     void OnBeginDrag(const PointerEventData& pointer) override;
     void OnDrag(const PointerEventData& pointer) override;

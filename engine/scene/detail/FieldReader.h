@@ -28,6 +28,12 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsWeakRef : std::false_type {};
+template <class T>
+struct IsWeakRef<WeakRef<T>> : std::true_type {
+    using Target = T;
+};
 
 /// Sets `out` from a template's JSON value; throws `Fault` (or `MissingAssetFault`) when it does not fit.
 template <class T>
@@ -72,6 +78,10 @@ void ReadField(const Json& json, T& out, const TemplateContext& context) {
             static_assert(std::is_const_v<std::remove_pointer_t<T>>, "asset fields point to const assets");
             out = &AssetReference::Resolve<Target>(ReadText(json));
         }
+    } else if constexpr (IsWeakRef<T>::value) {
+        typename IsWeakRef<T>::Target* target = nullptr;
+        ReadField(json, target, context);
+        out = target;
     } else {
         static_assert(sizeof(T) == 0, "this field type cannot be read from a template");
     }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
@@ -13,6 +15,19 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+/// Runs an action from its Start, the way a screen changes its own tree on its first frame.
+class StartAction : public engine::Behaviour {
+public:
+    explicit StartAction(std::function<void()> startAction = {}) : action(std::move(startAction)) {}
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<StartAction>(*this); }
+    std::function<void()> action;
+
+protected:
+    void Start() override {
+        if (action) action();
+    }
+};
 
 class LifecycleTest : public testing::Test {
 protected:
@@ -142,6 +157,74 @@ TEST_F(LifecycleTest, DisabledBehaviourSkipsFrameCallsButKeepsItsObjectActive) {
     probe->SetEnabled(true);
     harness.Step();
     EXPECT_THAT(CallsOf(journal, "Update"), ElementsAre("p.Update"));
+}
+
+TEST(StartPassTest, StartMayChangeObjectsStillWaitingForTheirStart) {
+    enum class Change { Hide, Disable, Destroy, DestroyImmediate, DestroyOwnObject };
+    struct Case {
+        Change change;
+        bool targetStillStarts;
+    };
+    const Case cases[] = {
+        {Change::Hide, false},
+        {Change::Disable, false},
+        {Change::Destroy, true},  // deferred: the target runs its last frame
+        {Change::DestroyImmediate, false},
+        {Change::DestroyOwnObject, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> calls;  // outlives the harness: teardown still records calls
+        engine::testing::Harness local;
+        GameObject* target = nullptr;
+        Probe* targetProbe = nullptr;
+        GameObject* first = GameObject::Create("First");
+        first->AddComponent<StartAction>([&] {
+            // Made first, so its pending slot is one the stale target slot can hit.
+            GameObject::Create("Made")->AddComponent<Probe>(&calls, "made");
+            switch (c.change) {
+                case Change::Hide:
+                    target->SetActive(false);
+                    break;
+                case Change::Disable:
+                    targetProbe->SetEnabled(false);
+                    break;
+                case Change::Destroy:
+                    engine::Object::Destroy(target);
+                    break;
+                case Change::DestroyImmediate:
+                    engine::Object::DestroyImmediate(target);
+                    break;
+                case Change::DestroyOwnObject:
+                    engine::Object::DestroyImmediate(first);
+                    break;
+            }
+        });
+        target = GameObject::Create("Target");
+        targetProbe = target->AddComponent<Probe>(&calls, "target");
+        GameObject::Create("Last")->AddComponent<Probe>(&calls, "last");
+        local.Step();
+        const auto starts = CallsOf(calls, "Start");
+        const auto updates = CallsOf(calls, "Update");
+        const int change = static_cast<int>(c.change);
+        EXPECT_EQ(std::count(starts.begin(), starts.end(), "target.Start"), c.targetStillStarts ? 1 : 0) << change;
+        EXPECT_THAT(starts, testing::IsSupersetOf({"last.Start", "made.Start"})) << change;
+        EXPECT_THAT(updates, testing::IsSupersetOf({"last.Update", "made.Update"})) << change;
+
+        if (c.change == Change::Hide || c.change == Change::Disable) {
+            calls.clear();
+            target->SetActive(true);
+            targetProbe->SetEnabled(true);
+            local.Step();
+            EXPECT_THAT(CallsOf(calls, "Start"), ElementsAre("target.Start")) << "waits until shown again " << change;
+        }
+    }
+}
+
+TEST_F(LifecycleTest, StartComesBeforeTheFirstFixedStep) {
+    GameObject::Create("Physics")->AddComponent<Probe>(&journal, "p");
+    harness.Step(0.05f);
+    EXPECT_THAT(journal, ElementsAre("p.Awake", "p.OnEnable", "p.Start", "p.FixedUpdate", "p.FixedUpdate", "p.Update",
+                                     "p.LateUpdate"));
 }
 
 }  // namespace

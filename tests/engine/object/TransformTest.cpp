@@ -51,6 +51,24 @@ TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
     }
 }
 
+TEST_F(TransformTest, AnglesOnAndNextToEveryThirtyDegreesReadBackExactlyAsSet) {
+    // A wheel's stop sector is the angle over 30 degrees: a read-back a hair short lands one sector early.
+    GameObject* wheel = GameObject::Create("Wheel");
+    for (int sector = 0; sector <= 12; ++sector) {
+        for (const float offset : {-0.25f, 0.0f, 0.25f}) {
+            const float angle = static_cast<float>(sector * 30) + offset;
+            const float wrapped = angle < 0.0f ? angle + 360.0f : (angle >= 360.0f ? angle - 360.0f : angle);
+            for (int axis = 0; axis < 3; ++axis) {
+                Vector3 set{0.0f};
+                set[axis] = angle;
+                wheel->GetTransform()->SetLocalEulerAngles(set);
+                EXPECT_EQ(wheel->GetTransform()->LocalEulerAngles()[axis], wrapped)
+                    << "axis " << axis << " set " << angle;
+            }
+        }
+    }
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldPositionOrLocalValues) {
     GameObject* a = GameObject::Create("A");
     a->GetTransform()->SetLocalPosition({100, 0, 0});

@@ -92,6 +92,44 @@ TEST_F(TweenManagerTest, DestroyingATargetKillsItsTweensQuietly) {
     EXPECT_THAT(logged, IsEmpty());
 }
 
+TEST_F(TweenManagerTest, ATweenIsOverTheMomentItsTargetIsDestroyed) {
+    struct Case {
+        const char* name;
+        bool deferred;
+        bool killAll;
+    };
+    const Case cases[] = {
+        {"destroyed at once, killed by handle", false, false},
+        {"destroyed at once, killed with all", false, true},
+        {"destroyed at frame end, killed by handle", true, false},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        Transform& target = MakeTransform("Target");
+        Tween pulse = Tween::Scale(&target, 2.0f, 1.0f).OnKill([&] { journal.push_back("kill"); });
+        Sequence chain = Sequence::Create();
+        chain.Append(Tween::Move(&target, {5, 0, 0}, 1.0f)).OnKill([&] { journal.push_back("chain kill"); });
+        harness.Step();
+        ASSERT_TRUE(pulse.IsActive()) << c.name;
+
+        if (c.deferred) {
+            engine::Object::Destroy(target.GetGameObject());
+            harness.Step();
+        } else {
+            engine::Object::DestroyImmediate(target.GetGameObject());
+        }
+        EXPECT_FALSE(pulse.IsActive()) << c.name;
+        EXPECT_FALSE(chain.IsActive()) << c.name;
+        if (c.killAll) {
+            Tweens().KillAll();
+        } else {
+            pulse.Kill();
+            chain.Kill();
+        }
+        EXPECT_THAT(journal, IsEmpty()) << c.name;
+    }
+}
+
 TEST_F(TweenManagerTest, FaultsInTweenCodeAreLogged) {
     int writes = 0;
     Tween broken = Tween::To([] { return 0.0f; },

@@ -84,6 +84,21 @@ TEST(ButtonTest, TheTintFollowsPressAndInteractability) {
     EXPECT_EQ(look->color, engine::Color::White()) << "the tint leaves the colour to tweens";
 }
 
+TEST(ButtonTest, ADestroyedTargetGraphicLeavesTheTintToTheButtonsOwnGraphic) {
+    engine::testing::Harness harness;
+    GameObject* object = quintile::test::MakeBox("Close_Btn", quintile::test::MakeCanvas(), {0, 0}, {200, 100});
+    const auto* own = object->AddComponent<engine::Image>();
+    auto* button = object->AddComponent<Button>();
+    GameObject* icon = quintile::test::MakeBox("Icon", object, {0, 0}, {50, 50});
+    button->targetGraphic = icon->AddComponent<engine::Image>();
+    harness.Step();
+
+    engine::Object::DestroyImmediate(icon);
+    harness.PointerDown({100, 50});
+    harness.Step();
+    EXPECT_EQ(own->Tint(), button->pressedColor);
+}
+
 TEST(ButtonTest, ACopyKeepsItsSettingsButNotItsListeners) {
     int clicks = 0;
     engine::testing::Harness harness;

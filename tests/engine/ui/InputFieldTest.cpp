@@ -56,6 +56,16 @@ TEST_F(InputFieldTest, TypingReplacesTheTextAndEndsTheEditWithIt) {
     EXPECT_FALSE(field->IsFocused());
 }
 
+TEST_F(InputFieldTest, TheFieldStillEditsOnceItsLabelAndPlaceholderAreDestroyed) {
+    engine::Object::DestroyImmediate(GameObject::Find("Text"));
+    engine::Object::DestroyImmediate(GameObject::Find("Placeholder"));
+    harness.Step();
+    harness.Type("Email", "ab@cd.com");
+    EXPECT_EQ(ended, std::vector<std::string>{"ab@cd.com"});
+    EXPECT_FALSE(field->textComponent);
+    EXPECT_FALSE(field->placeholder);
+}
+
 TEST_F(InputFieldTest, KeysEditAtTheCaretCountingCharacters) {
     harness.Click("Email");
     harness.SendText("héllo");

@@ -97,4 +97,24 @@ TEST(ScrollRectFaultTest, AListWithoutContentLogsTheDragAndGoesOn) {
     EXPECT_NE(exceptions[0].find("no content"), std::string::npos);
 }
 
+TEST_F(ScrollRectTest, ADestroyedContentOrViewportIsMissingNotDangling) {
+    std::vector<std::string> exceptions;
+    engine::Debug::AddLogHook([&](const std::string& message, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Exception) exceptions.push_back(message);
+    });
+    GameObject* view = MakeBox("View", GameObject::Find("List"), {0, 0}, {400, 300});
+    scroll->viewport = view->GetRectTransform();
+    harness.Step();
+    engine::Object::DestroyImmediate(view);
+    harness.Drag("Row_0", 0, 50, 2);
+    EXPECT_TRUE(exceptions.empty()) << "the list falls back to its own rectangle";
+    EXPECT_FLOAT_EQ(ContentTop(), 425.0f) << "the first move begins the drag";
+
+    engine::Object::DestroyImmediate(GameObject::Find("Content"));
+    harness.Step();
+    harness.Drag("List", 0, 50, 2);
+    ASSERT_FALSE(exceptions.empty());
+    EXPECT_NE(exceptions[0].find("no content"), std::string::npos);
+}
+
 }  // namespace
