@@ -23,7 +23,8 @@ void PopUpLife::Close(std::function<void()> afterClose) {
     engine::Tween::Scale(popUp_->GetTransform(), 0.0f, 0.3f)
         .OnComplete([popUp = popUp_, mask = mask_, afterClose = std::move(afterClose)] {
             if (mask) GameManager::GetInstance().HideMask(mask.Get(), 0.0f);
-            if (afterClose) afterClose();
+            // Destruction waits for the frame's end, so asking first lets a failing `afterClose` still close.
             engine::Object::Destroy(popUp.Get());
+            if (afterClose) afterClose();
         });
 }
