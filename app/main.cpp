@@ -17,6 +17,7 @@
 #include "engine/ui/Screen.h"
 #include "shell/GameScenes.h"
 #include "shell/ShellComponents.h"
+#include "text/TextComponents.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     settings.headless = headless || !screenshot.empty();
     engine::RegisterBuiltInComponents();
     RegisterGameComponents();
+    RegisterTextComponents();
     RegisterShellComponents();
     engine::Engine engine(settings);
     const auto [width, height] = *ParseSize(size);

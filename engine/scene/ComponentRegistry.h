@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/scene/detail/EnumNames.h"
 #include "engine/scene/detail/FieldReader.h"
 
 namespace engine {
@@ -25,7 +26,8 @@ namespace engine {
 /// ("#RRGGBB" or "#RRGGBBAA"), `Vector2`/`Vector3` ([x, y(, z)]), an enum with the names of its
 /// values, a `const Sprite*`, `const AudioClip*`, `const TextAsset*`, `const FontAsset*` or `const Prefab*`
 /// ("image:Element_3", "Resources:Font/FZZDHJW"), a `GameObject*` or component pointer (or `WeakRef`)
-/// naming an object of the same template by path, or a `std::vector` of any of these. Pointer fields of a
+/// naming an object of the same template by path, a plain settings class registered with
+/// `SettingsRegistry` (a JSON object of its fields), or a `std::vector` of any of these. Pointer fields of a
 /// component still need its `RemapReferences`, so each copy points into itself.
 ///
 /// The registry is the program's, not one engine's; registering a name again replaces it.
@@ -60,18 +62,10 @@ public:
         template <class E, class Base>
         requires std::is_enum_v<E> && std::is_base_of_v<Base, T> Registration& Field(
             std::string name, E Base::*member, std::initializer_list<std::pair<std::string_view, E>> names) {
-            std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
             return Add(std::move(name),
-                       [member, table = std::move(table)](Component& component, const detail::Json& json,
-                                                          const detail::TemplateContext&) {
-                           const std::string& text = detail::ReadText(json);
-                           for (const auto& [valueName, value] : table) {
-                               if (valueName == text) {
-                                   static_cast<T&>(component).*member = value;
-                                   return;
-                               }
-                           }
-                           throw Fault("'" + text + "' is not one of the field's values");
+                       [member, table = detail::EnumNames<E>(names)](Component& component, const detail::Json& json,
+                                                                     const detail::TemplateContext&) {
+                           static_cast<T&>(component).*member = table.Read(json);
                        });
         }
 

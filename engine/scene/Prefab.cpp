@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/assets/MissingAssetFault.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/platform/File.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/detail/RethrowIn.h"
 
 namespace engine {
 
@@ -19,23 +19,12 @@ using detail::ReadBool;
 using detail::ReadVector2;
 using detail::ReadVector3;
 
-// Keeps the fault's type, so a missing sprite still reads as a missing asset to the caller.
-[[noreturn]] void RethrowIn(const std::string& where) {
-    try {
-        throw;
-    } catch (const MissingAssetFault& fault) {
-        throw MissingAssetFault(where + ": " + fault.what());
-    } catch (const std::exception& fault) {
-        throw Fault(where + ": " + fault.what());
-    }
-}
-
 template <class Apply>
 void ApplyIn(const std::string& where, Apply&& apply) {
     try {
         apply();
     } catch (...) {
-        RethrowIn(where);
+        detail::RethrowIn(where);
     }
 }
 

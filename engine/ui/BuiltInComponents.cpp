@@ -1,7 +1,6 @@
 #include "engine/ui/BuiltInComponents.h"
 
 #include "engine/object/RectTransform.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -9,22 +8,20 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
-namespace {
-
-const std::initializer_list<std::pair<std::string_view, TextAnchor>> anchorNames = {
-    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
-    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
-    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
-    {"LowerRight", TextAnchor::LowerRight},
-};
-
-}  // namespace
+const std::initializer_list<std::pair<std::string_view, TextAnchor>>& TextAnchorNames() {
+    static const std::initializer_list<std::pair<std::string_view, TextAnchor>> names = {
+        {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerRight", TextAnchor::LowerRight},
+    };
+    return names;
+}
 
 void RegisterBuiltInComponents() {
     ComponentRegistry::Register<Canvas>("Canvas");
@@ -41,16 +38,7 @@ void RegisterBuiltInComponents() {
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillAmount", &Image::fillAmount)
         .Field("preserveAspect", &Image::preserveAspect);
-    ComponentRegistry::Register<Text>("Text")
-        .Field("color", &Graphic::color)
-        .Field("raycastTarget", &Graphic::raycastTarget)
-        .Field("text", &Text::text)
-        .Field("font", &Text::font)
-        .Field("fontSize", &Text::fontSize)
-        .Field("alignment", &Text::alignment, anchorNames)
-        .Field("lineSpacing", &Text::lineSpacing)
-        .Field("supportRichText", &Text::supportRichText)
-        .Field("wrap", &Text::wrap);
+    RegisterTextLabel<Text>("Text");
     ComponentRegistry::Register<Button>("Button")
         .Field("interactable", &Button::interactable)
         .Field("targetGraphic", &Button::targetGraphic)
@@ -66,10 +54,10 @@ void RegisterBuiltInComponents() {
         .Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport);
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup")
-        .Field("childAlignment", &LayoutGroup::childAlignment, anchorNames)
+        .Field("childAlignment", &LayoutGroup::childAlignment, TextAnchorNames())
         .Field("spacing", &VerticalLayoutGroup::spacing);
     ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup")
-        .Field("childAlignment", &LayoutGroup::childAlignment, anchorNames)
+        .Field("childAlignment", &LayoutGroup::childAlignment, TextAnchorNames())
         .Field("cellSize", &GridLayoutGroup::cellSize)
         .Field("spacing", &GridLayoutGroup::spacing);
 }

@@ -12,6 +12,7 @@
 #include "engine/testing/Harness.h"
 #include "shell/GameScenes.h"
 #include "shell/ShellComponents.h"
+#include "text/TextComponents.h"
 
 namespace quintile::test {
 
@@ -21,6 +22,7 @@ class GameHarness {
 public:
     GameHarness() : harness(std::string(QUINTILE_SOURCE_DIR) + "/assets") {
         RegisterGameComponents();
+        RegisterTextComponents();
         RegisterShellComponents();
         SetUp();
     }

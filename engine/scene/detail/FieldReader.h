@@ -4,6 +4,7 @@
 
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@ Color ReadColor(const Json& json);
 Vector2 ReadVector2(const Json& json);
 Vector3 ReadVector3(const Json& json);
 [[noreturn]] void ThrowOutOfRange(long long value);
+/// Sets a plain settings object from a JSON object of its fields (`SettingsRegistry`).
+void ReadSettings(const Json& json, void* settings, const std::type_info& type, const TemplateContext& context);
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -82,6 +85,8 @@ void ReadField(const Json& json, T& out, const TemplateContext& context) {
         typename IsWeakRef<T>::Target* target = nullptr;
         ReadField(json, target, context);
         out = target;
+    } else if constexpr (std::is_class_v<T>) {
+        ReadSettings(json, &out, typeid(T), context);
     } else {
         static_assert(sizeof(T) == 0, "this field type cannot be read from a template");
     }

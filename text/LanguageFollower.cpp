@@ -1,0 +1,15 @@
+#include "text/LanguageFollower.h"
+
+#include "core/EventCenter.h"
+#include "model/LanguageManager.h"
+
+void LanguageFollower::Awake() {
+    EventCenter::GetInstance().AddEventListener(LANGUAGE_CHANGE,
+                                                engine::Delegate<>(this, &LanguageFollower::LanguageChange));
+    if (LanguageManager::GetInstance().languageIndex != 0) LanguageChange();
+}
+
+void LanguageFollower::OnDestroy() {
+    EventCenter::GetInstance().RemoveEventListener(LANGUAGE_CHANGE,
+                                                   engine::Delegate<>(this, &LanguageFollower::LanguageChange));
+}
