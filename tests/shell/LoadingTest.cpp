@@ -108,7 +108,7 @@ TEST_F(LoadingTest, WithoutAReportTheNextSceneOpensAfterExactlyFiveSecondsWithTh
 }
 
 TEST_F(LoadingTest, ANewDayOfTheMonthResetsTodaysScoreOnceAndSavesIt) {
-    model.Init();
+    GameModel::GetInstance().Init();
     const int today = engine::DateTime::Now().Day();
     struct Case {
         const char* what;
@@ -120,9 +120,10 @@ TEST_F(LoadingTest, ANewDayOfTheMonthResetsTodaysScoreOnceAndSavesIt) {
         {"the same day", today, 250},
     };
     for (const Case& c : cases) {
-        model.GameData().lastDay = c.lastDay;
-        model.GameData().todayScore = 250;
-        model.SaveGameData();
+        GameModel& records = GameModel::GetInstance();  // a restart makes a new one
+        records.GameData().lastDay = c.lastDay;
+        records.GameData().todayScore = 250;
+        records.SaveGameData();
         game.Restart();
         StandInForNextScenes();
         Launch();

@@ -12,6 +12,7 @@
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
 #include "shell/MainScene.h"
+#include "shell/StoredTime.h"
 #include "tests/shell/GameHarness.h"
 
 namespace {
@@ -39,7 +40,7 @@ protected:
         game.harness.Advance(0.6f);
     }
 
-    static bool IsOpen(const std::string& name) { return engine::GameObject::Find(name) != nullptr; }
+    /// Open pop-ups and shown objects alike: an active object of that name.
     static bool IsShown(const std::string& name) { return engine::GameObject::Find(name) != nullptr; }
 
     GameHarness game;
@@ -61,7 +62,7 @@ TEST_F(PopUpsTest, SettingsShowTheButtonsOfTheSceneTheyAreOpenedIn) {
         EXPECT_EQ(setting->LocalScale().x, 1.0f);
         game.harness.Click(std::string(c.scene) == "Main" ? "Close_Btn_M" : "Close_Btn");
         game.harness.Advance(0.4f);
-        EXPECT_FALSE(IsOpen("Setting")) << c.scene;
+        EXPECT_FALSE(IsShown("Setting")) << c.scene;
     }
 }
 
@@ -116,13 +117,13 @@ TEST_F(PopUpsTest, RateUsPaysOneHundredDollarsOnceWhenThePlayerComesBackAfterCon
 
     game.harness.Click("Confirm_Btn");
     game.harness.Click("Confirm_Btn");
-    EXPECT_TRUE(IsOpen("RateUS")) << "the pop-up stays open for the return";
+    EXPECT_TRUE(IsShown("RateUS")) << "the pop-up stays open for the return";
     auto& engine = engine::Engine::Current();
     engine.SetApplicationFocus(false);
     engine.SetApplicationFocus(true);
     engine.SetApplicationFocus(true);
     game.harness.Advance(0.4f);
-    EXPECT_FALSE(IsOpen("RateUS"));
+    EXPECT_FALSE(IsShown("RateUS"));
     EXPECT_FLOAT_EQ(model.GameData().ppMoney, 105.0f);
     EXPECT_EQ(GameHarness::Component<engine::Text>("Paypal_Num").text, "$105.00");
 }
@@ -131,10 +132,10 @@ TEST_F(PopUpsTest, RateUsClosedOrRegainingFocusWithoutConfirmingPaysNothing) {
     Show("RateUS");
     engine::Engine::Current().SetApplicationFocus(true);
     game.harness.Advance(0.4f);
-    EXPECT_TRUE(IsOpen("RateUS"));
+    EXPECT_TRUE(IsShown("RateUS"));
     game.harness.Click("Close_Btn");
     game.harness.Advance(0.4f);
-    EXPECT_FALSE(IsOpen("RateUS"));
+    EXPECT_FALSE(IsShown("RateUS"));
     EXPECT_FLOAT_EQ(model.GameData().ppMoney, 0.0f);
 }
 
@@ -146,7 +147,7 @@ TEST_F(PopUpsTest, ContactCopiesTheAddressAndCloses) {
     EXPECT_FALSE(engine::Clipboard::GetText().empty());
     game.harness.Click("Close_Btn");
     game.harness.Advance(0.4f);
-    EXPECT_FALSE(IsOpen("ContactUs"));
+    EXPECT_FALSE(IsShown("ContactUs"));
 }
 
 TEST_F(PopUpsTest, DeveloperPanelChangesBalancesAndAdFreeMode) {
@@ -164,7 +165,8 @@ TEST_F(PopUpsTest, DeveloperPanelChangesBalancesAndAdFreeMode) {
 
 TEST_F(PopUpsTest, DeveloperSwitchGoesFromLaunchStateToOffThenOnAndTheMenuFollows) {
     GameManager::GetInstance().switchState = -1;
-    model.specialData.endTime = "not set by this test";
+    model.specialData.endTime = shell::FormatStoredTime(game.harness.Now().AddHours(5));
+    model.specialData.isConfirm = true;
     struct Step {
         int switchState;
         bool cashOutShown;
@@ -174,9 +176,10 @@ TEST_F(PopUpsTest, DeveloperSwitchGoesFromLaunchStateToOffThenOnAndTheMenuFollow
         game.harness.Click("IsOpen");
         EXPECT_EQ(GameManager::GetInstance().switchState, step.switchState);
         game.harness.Advance(0.4f);
-        EXPECT_FALSE(IsOpen("CheatingDevice"));
+        EXPECT_FALSE(IsShown("CheatingDevice"));
         EXPECT_EQ(IsShown("CO_Btn"), step.cashOutShown) << step.switchState;
     }
+    EXPECT_THAT(game.Faults(), testing::IsEmpty());
 }
 
 TEST_F(PopUpsTest, DeveloperLanguageButtonReloadsTheMenuInThatEntry) {
@@ -184,7 +187,7 @@ TEST_F(PopUpsTest, DeveloperLanguageButtonReloadsTheMenuInThatEntry) {
     Show("CheatingDevice");
     game.harness.Click("YN");
     EXPECT_EQ(game.ActiveScene(), "Main");
-    EXPECT_FALSE(IsOpen("CheatingDevice")) << "the menu was built again";
+    EXPECT_FALSE(IsShown("CheatingDevice")) << "the menu was built again";
     const auto& language = LanguageManager::GetInstance();
     EXPECT_EQ(language.languageIndex, 1);
     EXPECT_EQ(language.moneySymbol, "Rp");
