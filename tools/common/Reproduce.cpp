@@ -14,7 +14,7 @@ namespace tools {
 namespace {
 
 bool SameBytes(const std::filesystem::path& left, const std::filesystem::path& right) {
-    return std::filesystem::exists(left) && engine::File::ReadAllText(left) == engine::File::ReadAllText(right);
+    return engine::File::ReadAllText(left) == engine::File::ReadAllText(right);
 }
 
 }  // namespace
@@ -34,8 +34,11 @@ int WriteOrCheck(const std::filesystem::path& out, std::string_view extension, c
             ++faults;
             continue;
         }
-        if (check && !SameBytes(out / file, target / file)) {
-            std::fprintf(stderr, "%s is not what the generator makes: run %.*s\n", (out / file).c_str(),
+        if (!check) continue;
+        const bool present = std::filesystem::exists(out / file);
+        if (!present || !SameBytes(out / file, target / file)) {
+            std::fprintf(stderr, "%s %s: run %.*s\n", (out / file).c_str(),
+                         present ? "is not what the generator makes" : "is missing",
                          static_cast<int>(regenerate.size()), regenerate.data());
             ++faults;
         }
