@@ -16,6 +16,7 @@
 #include "engine/ui/BuiltInComponents.h"
 #include "engine/ui/Screen.h"
 #include "shell/GameScenes.h"
+#include "shell/Loading.h"
 #include "shell/ShellComponents.h"
 #include "text/TextComponents.h"
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
                    "Draw --frames frames (default 5) without a display, write the last one to this PNG and exit");
     app.add_option("--assets", assets, "Asset folder");
     app.add_option("--data-dir", dataDir, "Per-user data folder");
-    app.add_option("--scene", firstScene, "First scene, such as SDKDemo (the bridge's demo screen)");
+    app.add_option("--scene", firstScene, "First scene (default Loading), such as Main, Game or SDKDemo");
     app.add_option("--language", settings.language, "Device language code, such as es");
     app.add_option("--region", settings.region, "Device region code, such as MX");
     CLI11_PARSE(app, argc, argv);
@@ -76,15 +77,20 @@ int main(int argc, char** argv) {
     RegisterShellComponents();
     engine::Engine engine(settings);
     const auto [width, height] = *ParseSize(size);
+    engine::Screen::SetSize(width, height);
+    AddGameSceneSources(engine.Scenes());
+    if (firstScene != "Loading") {
+        // What the loading screen does before it opens a scene.
+        Loading::MeasureScreen();
+        Loading::StartGame();
+    }
     try {
-        AddGameSceneSources(engine.Scenes());
         engine.Scenes().LoadScene(firstScene);
     } catch (const engine::Fault& fault) {
-        engine::Debug::LogException(fault, "first scene");
+        engine::Debug::LogException(fault, "--scene");
         return 1;
     }
     // Built before the window shows, so its first frame already draws the scene.
-    engine::Screen::SetSize(width, height);
     engine.Step(0.0f);
 
     if (headless && screenshot.empty()) {

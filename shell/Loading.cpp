@@ -55,20 +55,16 @@ void SendStay(const char* value) {
 
 void Loading::Awake() {
     BasePanel::Awake();
-    auto& game = GameManager::GetInstance();
-    game.screenRatio = static_cast<float>(static_cast<double>(engine::Screen::Width()) * 1920.0 /
-                                          (static_cast<double>(engine::Screen::Height()) * 1080.0));
+    MeasureScreen();
     auto& relay = MonoManager::GetInstance();
     relay.ScreenAdaptation(shell::RequireChild(*GetTransform(), "BG"), true);
     relay.ScreenAdaptation(shell::RequireChild(*GetTransform(), "UI"), false);
     bar = shell::RequireControl<engine::Image>(*this, "Bar").GetGameObject()->GetRectTransform();
     progressText = &shell::RequireControl<engine::Text>(*this, "Progess");
 
-    GameModel& model = GameModel::GetInstance();
-    model.Init();
-    SDKTool::GetInstance().SDKInit();
-    LanguageManager::GetInstance().LoadLanguage();
+    StartGame();
 
+    GameModel& model = GameModel::GetInstance();
     today = engine::DateTime::Now().Day();
     if (model.GameData().lastDay != today) {
         model.GameData().todayScore = 0;
@@ -76,6 +72,18 @@ void Loading::Awake() {
         model.SaveGameData();
     }
     // The engine's event system already takes one pointer at a time, so there is no multi-touch to turn off.
+}
+
+void Loading::MeasureScreen() {
+    GameManager::GetInstance().screenRatio =
+        static_cast<float>(static_cast<double>(engine::Screen::Width()) * 1920.0 /
+                           (static_cast<double>(engine::Screen::Height()) * 1080.0));
+}
+
+void Loading::StartGame() {
+    GameModel::GetInstance().Init();
+    SDKTool::GetInstance().SDKInit();
+    LanguageManager::GetInstance().LoadLanguage();
 }
 
 void Loading::Start() {

@@ -22,6 +22,12 @@ public:
     static constexpr float barHeight = 40.0f;
     static constexpr float switchWaitSeconds = 5.0f;
 
+    /// Sets `GameManager.screenRatio` for the current screen against the 1080×1920 design.
+    static void MeasureScreen();
+    /// Loads the player's data, starts the ad plugin and chooses the language entry, in that order: the
+    /// first thing the game does, also when a run starts on another scene.
+    static void StartGame();
+
     engine::WeakRef<engine::RectTransform> bar;
     engine::WeakRef<engine::Text> progressText;
     float time = 0.0f;
