@@ -10,7 +10,7 @@ class singletonMono {
 public:
     static T& GetInstance() {
         if (!instance) {
-            auto* object = engine::GameObject::Create(engine::ShortTypeName<T>());
+            engine::GameObject* object = engine::GameObject::Create(engine::ShortTypeName<T>());
             engine::Object::DontDestroyOnLoad(object);
             instance = object->AddComponent<T>();
         }

@@ -43,7 +43,7 @@ public:
     /// `uiLayer`. Its creation step runs inside this call.
     engine::GameObject* ShowGameObject(const std::string& templateName, engine::Transform* parent = nullptr);
     /// The same; then `init` gets the screen's T component, after its creation step and before its
-    /// first frame. A template without a T is a fault.
+    /// first frame. With an `init`, a template without a T is a fault.
     template <class T>
     void ShowGameObject(const std::string& templateName, const std::function<void(T&)>& init,
                         engine::Transform* parent = nullptr);
@@ -70,7 +70,8 @@ template <class T>
 void GameManager::ShowGameObject(const std::string& templateName, const std::function<void(T&)>& init,
                                  engine::Transform* parent) {
     engine::GameObject* screen = ShowGameObject(templateName, parent);
+    if (!init) return;
     T* component = screen->GetComponent<T>();
     if (!component) throw engine::Fault("screen '" + templateName + "' has no component of the asked type");
-    if (init) init(*component);
+    init(*component);
 }

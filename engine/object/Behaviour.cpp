@@ -1,6 +1,7 @@
 #include "engine/object/Behaviour.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Guard.h"
 
@@ -26,6 +27,12 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
+    const GameObject* object = GetGameObject();
+    // On a hidden object it would run unseen: refused, and its frame is dropped unrun.
+    if (!object || !object->ActiveInHierarchy()) {
+        Debug::LogError("a routine cannot start on '" + Name() + "': its object is inactive");
+        return {};
+    }
     return Engine::Current().StartRoutine(*this, std::move(routine));
 }
 

@@ -12,10 +12,10 @@ namespace engine {
 /// A component with a lifecycle, routines and delayed calls; the base of every scripted component.
 ///
 /// Call order, per component: `Awake` when its object is first active in the scene, then `OnEnable`;
-/// `Start` once before its first `FixedUpdate` or `Update`; `FixedUpdate` at each fixed step, `Update` and `LateUpdate`
-/// once per frame; `OnDisable` when it or an ancestor is deactivated and before destruction;
-/// `OnDestroy` on destruction (only when `Awake` ran). A fault thrown by any of them is logged and
-/// ends only that call.
+/// `Start` once before its first `FixedUpdate` or `Update`; `FixedUpdate` at each fixed step,
+/// `Update` and `LateUpdate` once per frame; `OnDisable` when it or an ancestor is deactivated and
+/// before destruction; `OnDestroy` on destruction (only when `Awake` ran). A fault thrown by any of
+/// them is logged and ends only that call.
 class Behaviour : public Component {
 public:
     Behaviour* AsBehaviour() override { return this; }
@@ -25,7 +25,8 @@ public:
     bool IsActiveAndEnabled() const { return running_; }
 
     /// Runs the routine at once up to its first wait. It stops when it ends, when stopped, or when
-    /// this behaviour's object is deactivated or destroyed.
+    /// this behaviour's object is deactivated or destroyed. On an inactive object it is a logged error
+    /// and the routine never runs (the handle is empty).
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(Coroutine coroutine);
     void StopAllCoroutines();

@@ -15,6 +15,10 @@ void Button::OnPointerUp(const PointerEventData& /*pointer*/) {
     ApplyTint();
 }
 
+void Button::RemapReferences(const CloneMap& map) {
+    map.Remap(targetGraphic);
+}
+
 void Button::OnPointerClick(const PointerEventData& /*pointer*/) {
     if (interactable) onClick.Invoke();
 }

@@ -14,7 +14,7 @@ class Graphic;
 class Button : public Behaviour, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
-    void RemapReferences(const CloneMap& map) override { map.Remap(targetGraphic); }
+    void RemapReferences(const CloneMap& map) override;
 
     bool interactable = true;
     /// The graphic the transition tints; nothing means the graphic on the button's own object.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/Com_Hint.h"
 #include "core/GameComponents.h"
 #include "core/PoolManager.h"
@@ -71,6 +73,37 @@ TEST_F(Com_HintTest, TwoToastsParkAndAreReusedOldestFirstStartingAgainAtTheOrigi
     EXPECT_EQ(again[0], first[0]);
     EXPECT_EQ(again[0]->GetTransform()->LocalPosition(), engine::Vector3(0.0f));
     EXPECT_EQ(again[0]->GetTransform()->Find("Text")->GetGameObject()->GetComponent<engine::Text>()->text, "third");
+}
+
+TEST(Com_HintFaultTest, AToastTemplateWithoutItsControlsFailsTheStepAndLeavesNoToast) {
+    struct Case {
+        const char* children;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {R"({"name": "Pos", "components": [{"type": "Image"}]})", "\"Text\""},
+        {R"({"name": "Text", "components": [{"type": "Text"}]})", "\"Pos\""},
+        {R"({"name": "Label", "components": [{"type": "Text"}]})", "\"Text\""},
+    };
+    RegisterGameComponents();
+    for (const Case& c : cases) {
+        quintile::test::AssetFolder assets;
+        quintile::test::AssetFolder::WriteText(assets.Bundle("prefab") / "Com_Hint.json",
+                                               std::string(R"({"name": "Com_Hint", "components": [{"type": "Com_Hint"}],
+                                                   "children": [)") +
+                                                   c.children + "]}");
+        engine::testing::Harness harness{assets.Root()};
+        GameObject* layer = GameObject::CreateUI("UILayer", quintile::test::MakeCanvas()->GetTransform());
+        GameManager::GetInstance().uiLayer = layer;
+        try {
+            Com_Hint::Show("Not enough money", 0.3f);
+            ADD_FAILURE() << "no fault for a toast without " << c.missing;
+        } catch (const engine::Fault& fault) {
+            EXPECT_NE(std::string(fault.what()).find(c.missing), std::string::npos) << fault.what();
+        }
+        harness.Step();
+        for (const auto& child : layer->Children()) EXPECT_FALSE(child->ActiveSelf()) << c.missing;
+    }
 }
 
 }  // namespace

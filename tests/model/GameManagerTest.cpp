@@ -7,6 +7,7 @@
 #include "engine/platform/Culture.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
 #include "model/Binding.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
@@ -46,6 +47,15 @@ protected:
     GameManager& manager = GameManager::GetInstance();
     GameModel& model = GameModel::GetInstance();
 };
+
+TEST_F(GameManagerTest, OnlyAnInitialiserNeedsTheScreensComponent) {
+    EXPECT_NO_THROW(manager.ShowGameObject<engine::Image>("SpecoialLayer", {}));
+    EXPECT_EQ(OpenSpecialLayers(), 1);
+    bool initialised = false;
+    EXPECT_THROW(manager.ShowGameObject<engine::Image>("SpecoialLayer", [&](engine::Image&) { initialised = true; }),
+                 engine::Fault);
+    EXPECT_FALSE(initialised);
+}
 
 TEST_F(GameManagerTest, FortiethVideoInStepThreeOpensTheSpecialPopUpOncePerRun) {
     model.GameData().videoCount = 45;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,58 @@ TEST(LanguageManagerTest, ArabicLinesAreShapedBeforeTheyAreStored) {
     EXPECT_EQ(language.textDic.at(62), engine::ArabicShaper::Shape(twoLines.substr(0, plus)) + "+" +
                                            engine::ArabicShaper::Shape(twoLines.substr(plus + 1)))
         << "each screen line is shaped on its own, so the first stays on top; screens break at \"+\" themselves";
+}
+
+/// The colour tags of a text, sorted.
+std::vector<std::string> TagsOf(const std::string& text) {
+    static const std::regex tag("</?color[^>]*>");
+    std::vector<std::string> tags(std::sregex_token_iterator(text.begin(), text.end(), tag), {});
+    std::sort(tags.begin(), tags.end());
+    return tags;
+}
+
+/// The tag a text begins with and the one it ends with, each empty when there is none.
+std::pair<std::string, std::string> EdgeTagsOf(const std::string& text) {
+    static const std::regex leading("^</?color[^>]*>");
+    static const std::regex trailing("</?color[^>]*>$");
+    std::smatch first;
+    std::smatch last;
+    std::regex_search(text, first, leading);
+    std::regex_search(text, last, trailing);
+    return {first.str(), last.str()};
+}
+
+/// What a text's first tag pair holds, if it has one.
+std::optional<std::string> FirstColoured(const std::string& text) {
+    static const std::regex pair("<color=[^>]*>([^<]*)</color>");
+    std::smatch match;
+    if (!std::regex_search(text, match, pair)) return std::nullopt;
+    return match[1].str();
+}
+
+TEST(LanguageManagerTest, ArabicLinesKeepTheirColourTagsAroundTheSameWords) {
+    const Launch launch("ar_SA.UTF-8");
+    LanguageManager& language = LanguageManager::GetInstance();
+    int tagged = 0;
+    for (const auto& [line, shaped] : language.textDic) {
+        const std::string authored = AuthoredLine("沙特阿拉伯", static_cast<std::size_t>(line));
+        if (TagsOf(authored).empty()) continue;
+        ++tagged;
+        EXPECT_EQ(TagsOf(shaped), TagsOf(authored)) << "line " << line << ": " << shaped;
+        // A tag left open for the amount a screen puts after the line stays last; one closing what came
+        // before stays first.
+        const auto [first, last] = EdgeTagsOf(authored);
+        if (!first.empty()) {
+            EXPECT_EQ(EdgeTagsOf(shaped).first, first) << "line " << line << ": " << shaped;
+        }
+        if (!last.empty()) {
+            EXPECT_EQ(EdgeTagsOf(shaped).second, last) << "line " << line << ": " << shaped;
+        }
+        if (const auto coloured = FirstColoured(authored)) {
+            EXPECT_EQ(FirstColoured(shaped), engine::ArabicShaper::Shape(*coloured)) << "line " << line;
+        }
+    }
+    EXPECT_GT(tagged, 0) << "the table has tagged lines";
 }
 
 TEST(LanguageManagerTest, PanelChangeSwapsMoneyAndTextsButKeepsTagAndCulture) {

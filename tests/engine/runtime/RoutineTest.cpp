@@ -85,6 +85,27 @@ TEST_F(RoutineTest, StopsByHandleAndWithItsOwner) {
     EXPECT_EQ(destroyed, 3) << "the last resume happens in the frame the owner is destroyed";
 }
 
+TEST_F(RoutineTest, ARoutineStartedOnAnInactiveObjectIsALoggedFaultAndNeverRuns) {
+    std::vector<std::string> errors;
+    engine::Debug::AddLogHook([&](const std::string& message, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.push_back(message);
+    });
+    GameObject* parent = GameObject::Create("Popup");
+    auto* hidden = GameObject::Create("Hidden", parent->GetTransform())->AddComponent<Host>();
+    hidden->GetGameObject()->SetActive(false);
+    auto* underHiddenParent = GameObject::Create("Inner", parent->GetTransform())->AddComponent<Host>();
+    parent->SetActive(false);
+    int frames = 0;
+    EXPECT_FALSE(hidden->StartCoroutine(CountFrames(frames)));
+    EXPECT_FALSE(underHiddenParent->StartCoroutine(CountFrames(frames)));
+    parent->SetActive(true);
+    hidden->GetGameObject()->SetActive(true);
+    harness.Step();
+    EXPECT_EQ(frames, 0);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Hidden"), std::string::npos) << errors[0];
+}
+
 TEST_F(RoutineTest, ThrowingRoutineEndsAndIsLoggedWhileOthersGoOn) {
     std::vector<std::string> logged;
     engine::Debug::AddLogHook(
