@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/PoolManager.h"
 #include "core/ScenesMgr.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/GameManager.h"
@@ -63,6 +66,15 @@ protected:
         }
     }
 
+    /// Taps still sounding.
+    static int TapsSounding() {
+        int taps = 0;
+        for (const auto& source : AudioManager::GetInstance().soundList) {
+            if (source && source->clip && source->clip->Name() == "tap") ++taps;
+        }
+        return taps;
+    }
+
     /// A screen of that name, as if it were open.
     static void Present(const std::string& name) {
         engine::GameObject::CreateUI(name, GameManager::GetInstance().uiLayer->GetTransform());
@@ -104,6 +116,7 @@ TEST_F(MainSceneTest, EveryButtonOpensItsScreenAndTheGuardedOnesOnlyWhenNoneIsOp
         Opened();
         game.harness.Click(c.button);
         EXPECT_EQ(Opened(), c.opened) << c.button << " at step " << c.step;
+        EXPECT_EQ(TapsSounding(), 1) << c.button;
     }
 }
 
@@ -121,6 +134,7 @@ TEST_F(MainSceneTest, TheTenthTapOnTheHiddenButtonOpensTheDeveloperPanelAndCount
     EXPECT_THAT(Opened(), IsEmpty());
     game.harness.Click("JSZ");
     EXPECT_THAT(Opened(), ElementsAre("CheatingDevice"));
+    EXPECT_EQ(TapsSounding(), 0) << "the hidden gesture is silent";
 
     game.harness.Advance(0.6f);
     game.harness.Click("Close");
