@@ -9,10 +9,11 @@
 
 void Setting::Awake() {
     BasePanel::Awake();
-    life.TakeMask(*this);
+    // The pop-up's own look first: it does not depend on the scene's mask being there.
     SoundSwitch();
     const bool inMenu = GameManager::GetInstance().sceneName == "Main";
     shell::RequireControl<engine::Image>(*this, inMenu ? "Game" : "Main").GetGameObject()->SetActive(false);
+    life.TakeMask(*this);
 }
 
 void Setting::Start() {
