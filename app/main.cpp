@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/BoardComponents.h"
 #include "core/GameComponents.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Window.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     engine::RegisterBuiltInComponents();
     RegisterGameComponents();
     RegisterTextComponents();
+    RegisterBoardComponents();
     RegisterShellComponents();
     engine::Engine engine(settings);
     const auto [width, height] = *ParseSize(size);

@@ -1,5 +1,6 @@
 #include "shell/Setting.h"
 
+#include "board/GuideLayer.h"
 #include "core/AudioManager.h"
 #include "core/ScenesMgr.h"
 #include "engine/runtime/Fault.h"
@@ -48,6 +49,8 @@ void Setting::OnClick(const std::string& name) {
     } else if (name == "Home_Btn") {
         ScenesMgr::GetInstance().LoadScene("Main");
     } else if (name == "Tutorial_Btn") {
-        GameManager::GetInstance().ShowGameObject("GuideLayer");
+        // The rules page opened from here is followed by no ready-go.
+        GameManager::GetInstance().ShowGameObject<GuideLayer>("GuideLayer",
+                                                              [](GuideLayer& guide) { guide.SetOpenObj("Setting"); });
     }
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/BoardComponents.h"
 #include "core/GameComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
@@ -23,6 +24,7 @@ public:
     GameHarness() : harness(std::string(QUINTILE_SOURCE_DIR) + "/assets") {
         RegisterGameComponents();
         RegisterTextComponents();
+        RegisterBoardComponents();
         RegisterShellComponents();
         SetUp();
     }

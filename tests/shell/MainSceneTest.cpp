@@ -23,13 +23,10 @@ using quintile::test::GameHarness;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The menu on the real scene, with the board stood in for.
+/// The menu on the real scene.
 class MainSceneTest : public testing::Test {
 protected:
-    MainSceneTest() {
-        game.StandIn("Game");
-        model.Init();
-    }
+    MainSceneTest() { model.Init(); }
 
     void OpenMenu(int switchState) {
         GameManager::GetInstance().switchState = switchState;
@@ -105,7 +102,6 @@ TEST_F(MainSceneTest, EveryButtonOpensItsScreenAndTheGuardedOnesOnlyWhenNoneIsOp
     };
     for (const Case& c : cases) {
         game.Restart();
-        game.StandIn("Game");
         GameModel::GetInstance().Init();
         GameModel::GetInstance().specialData.step = c.step;
         seen.clear();
@@ -188,7 +184,6 @@ TEST_F(MainSceneTest, ExactlyOneCountdownTickerRunsAfterASwitchReport) {
     const Case cases[] = {{"switch on at opening", 1}, {"switch reported after opening", -1}};
     for (const Case& c : cases) {
         game.Restart();
-        game.StandIn("Game");
         GameModel& records = GameModel::GetInstance();
         records.Init();
         records.specialData.endTime = shell::FormatStoredTime(game.harness.Now().AddHours(5));

@@ -23,7 +23,6 @@ using quintile::test::GameHarness;
 class PopUpsTest : public testing::Test {
 protected:
     PopUpsTest() {
-        game.StandIn("Game");
         model.Init();
         OpenMenu();
     }
