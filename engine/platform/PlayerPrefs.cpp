@@ -4,6 +4,7 @@
 
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Guard.h"
@@ -11,7 +12,9 @@
 
 namespace engine {
 
-PlayerPrefs::PlayerPrefs(Engine& /*engine*/) : path_(Paths::PersistentDataPath() / fileName) {
+PlayerPrefs::PlayerPrefs(Engine& engine)
+    // Made first, the queue ends after the store and takes its last save.
+    : saves_(engine.Service<SaveQueue>()), path_(Paths::PersistentDataPath() / fileName) {
     Load();
 }
 
@@ -58,7 +61,7 @@ const nlohmann::ordered_json* PlayerPrefs::Find(std::string_view key) const {
 
 void PlayerPrefs::Write() {
     if (held_) return;
-    File::WriteAllText(path_, json::Dump(values_, fileName, 2));
+    saves_.Write(path_, json::Dump(values_, fileName, 2));
     dirty_ = false;
 }
 

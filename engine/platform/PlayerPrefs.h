@@ -10,6 +10,7 @@
 namespace engine {
 
 class Engine;
+class SaveQueue;
 
 /// The key-value preference store: int, float and text values by key, kept as one JSON file in the
 /// per-user data folder. Read once, when first used; written by `Save` and when the engine ends.
@@ -21,7 +22,7 @@ public:
     static constexpr std::string_view fileName = "PlayerPrefs.json";
 
     explicit PlayerPrefs(Engine& engine);
-    /// Saves unsaved changes; a failure goes to the log.
+    /// Saves unsaved changes.
     ~PlayerPrefs();
     PlayerPrefs(const PlayerPrefs&) = delete;
     PlayerPrefs& operator=(const PlayerPrefs&) = delete;
@@ -34,7 +35,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
-    /// Writes the store through a temporary file and a rename. Throws `Fault` when that fails.
+    /// Hands the store to the save queue (a temporary file and a rename, off the main thread); a
+    /// failure goes to the log.
     static void Save();
 
 private:
@@ -47,6 +49,7 @@ private:
     std::optional<T> NumberAt(std::string_view key, bool (nlohmann::ordered_json::*isKind)() const) const;
     void Write();
 
+    SaveQueue& saves_;
     std::filesystem::path path_;
     nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
     bool dirty_ = false;

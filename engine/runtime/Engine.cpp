@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Guard.h"
 #include "engine/runtime/Random.h"
@@ -278,9 +279,7 @@ void Engine::EndOfFrame() {
         }
         std::erase_if(destroyQueue_, [](const PendingDestroy& entry) { return entry.id == 0; });
         if (due.empty()) break;
-        for (Object::Id id : due) {
-            if (Object* target = Object::FindById(id)) Object::DestroyImmediate(target);
-        }
+        GameObject::DestroyAll(due);
     }
     if (auto scene = scenes_->TakePendingScene()) {
         DestroyRoots(true);
@@ -333,6 +332,8 @@ void Engine::Quit() {
     ForEachRunningBehaviour([](Behaviour& behaviour) {
         RunGuarded(behaviour.Name(), "OnApplicationQuit", [&] { behaviour.OnApplicationQuit(); });
     });
+    // The last saves are on disk before the program may end.
+    Service<SaveQueue>().Drain();
 }
 
 void* Engine::FindService(std::type_index type) const {
