@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/BuiltInComponents.h"
 #include "engine/ui/Screen.h"
+#include "rewards/RewardsComponents.h"
 #include "shell/GameScenes.h"
 #include "shell/Loading.h"
 #include "shell/ShellComponents.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     RegisterGameComponents();
     RegisterTextComponents();
     RegisterBoardComponents();
+    RegisterRewardsComponents();
     RegisterShellComponents();
     engine::Engine engine(settings);
     const auto [width, height] = *ParseSize(size);

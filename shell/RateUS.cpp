@@ -1,5 +1,7 @@
 #include "shell/RateUS.h"
 
+#include <cmath>
+
 #include "core/AudioManager.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/ui/Button.h"
@@ -8,6 +10,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "rewards/GetAnimation.h"
 #include "sdk/SDKTool.h"
 #include "shell/Controls.h"
 
@@ -67,8 +70,12 @@ void RateUS::OnApplicationFocus(bool hasFocus) {
 }
 
 void RateUS::PayOut() {
-    GameModel::GetInstance().GameData().ppMoney += reward;
+    GameDataInfo& data = GameModel::GetInstance().GameData();
+    const float rate = LanguageManager::GetInstance().rate;
+    const float before = rate > 100.0f ? std::trunc(data.ppMoney) * std::trunc(rate) : data.ppMoney * rate;
+    data.ppMoney += reward;
     // Saved before the fly opens, so a fault there cannot lose the reward.
     GameModel::GetInstance().SaveGameData();
-    GameManager::GetInstance().ShowGameObject("GetAnimation");
+    GameManager::GetInstance().ShowGameObject<GetAnimation>(
+        "GetAnimation", [before](GetAnimation& fly) { fly.Init("Paypal", before, nullptr); });
 }

@@ -17,6 +17,7 @@
 #include "engine/testing/Harness.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
+#include "rewards/RewardsComponents.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "text/TextComponents.h"
@@ -90,6 +91,7 @@ protected:
         RegisterGameComponents();
         RegisterTextComponents();
         RegisterBoardComponents();
+        RegisterRewardsComponents();
         harness.GetEngine().Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
         GameModel::GetInstance().Init();
         GameModel::GetInstance().GameData().isGuide = false;
