@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BoardComponents.h"
+#include "cashout/CashoutComponents.h"
 #include "core/GameComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
@@ -27,6 +28,7 @@ public:
         RegisterTextComponents();
         RegisterBoardComponents();
         RegisterRewardsComponents();
+        RegisterCashoutComponents();
         RegisterShellComponents();
         SetUp();
     }
