@@ -24,8 +24,9 @@ void PopUpLife::Close(std::function<void()> afterClose, float seconds, engine::E
         .SetEase(ease)
         .OnComplete([popUp = popUp_, mask = mask_, afterClose = std::move(afterClose)] {
             if (mask) GameManager::GetInstance().HideMask(mask.Get(), 0.0f);
-            if (afterClose) afterClose();
+            // Destruction waits for the frame's end, so asking first lets a failing `afterClose` still close.
             engine::Object::Destroy(popUp.Get());
+            if (afterClose) afterClose();
         });
 }
 

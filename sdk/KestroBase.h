@@ -55,12 +55,11 @@ public:
     void LogVersion();
     /// Makes the object "KestroCallbackManager" with its component.
     static void InitCallbackManager();
+    /// The parameters as one compact JSON object, keys in insertion order.
+    static std::string ToJsonText(const Parameters& parameters);
 
 protected:
     KestroBase();
-
-    /// The parameters as one compact JSON object, keys in insertion order.
-    static std::string ToJsonText(const Parameters& parameters);
 };
 
 }  // namespace KestroNS

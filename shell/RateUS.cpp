@@ -1,0 +1,74 @@
+#include "shell/RateUS.h"
+
+#include "core/AudioManager.h"
+#include "engine/platform/NumberFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/GameManager.h"
+#include "model/GameModel.h"
+#include "model/LanguageManager.h"
+#include "sdk/SDKTool.h"
+#include "shell/Controls.h"
+
+namespace {
+
+std::string StarMark(int star) {
+    return "On_" + std::to_string(star);
+}
+
+}  // namespace
+
+void RateUS::Awake() {
+    BasePanel::Awake();
+    life.TakeMask(*this);
+    isConfirm = false;
+    const auto& language = LanguageManager::GetInstance();
+    shell::RequireControl<engine::Text>(*this, "qian").text =
+        language.moneySymbol + engine::NumberFormat::General(language.rate * reward);
+}
+
+void RateUS::Start() {
+    for (int star = 1; star <= starCount; ++star) {
+        shell::RequireControl<engine::Image>(*this, StarMark(star)).GetGameObject()->SetActive(false);
+    }
+    life.ScaleIn();
+    starNum = starCount;
+    StarOn();
+}
+
+void RateUS::StarOn() {
+    for (int star = 1; star <= starCount; ++star) {
+        shell::RequireControl<engine::Image>(*this, StarMark(star)).GetGameObject()->SetActive(star <= starNum);
+    }
+}
+
+void RateUS::OnClick(const std::string& name) {
+    AudioManager::GetInstance().Click();
+    for (int star = 1; star <= starCount; ++star) {
+        if (name == "Star_" + std::to_string(star)) {
+            starNum = star;
+            StarOn();
+            return;
+        }
+    }
+    if (name == "Confirm_Btn") {
+        confirmTime = engine::DateTime::Now();
+        isConfirm = true;
+        SDKTool::GetInstance().MoreGame();
+    } else if (name == "Close_Btn") {
+        life.Close();
+    }
+}
+
+void RateUS::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus || !isConfirm) return;
+    life.Close([this] { PayOut(); });
+}
+
+void RateUS::PayOut() {
+    GameModel::GetInstance().GameData().ppMoney += reward;
+    // Saved before the fly opens, so a fault there cannot lose the reward.
+    GameModel::GetInstance().SaveGameData();
+    GameManager::GetInstance().ShowGameObject("GetAnimation");
+}

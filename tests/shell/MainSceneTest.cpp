@@ -1,0 +1,251 @@
+#include "shell/MainScene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/AudioManager.h"
+#include "core/EventCenter.h"
+#include "core/PoolManager.h"
+#include "core/ScenesMgr.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "model/GameManager.h"
+#include "model/GameModel.h"
+#include "sdk/KestroSDK.h"
+#include "shell/StoredTime.h"
+#include "tests/shell/GameHarness.h"
+
+namespace {
+
+using quintile::test::GameHarness;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The menu on the real scene.
+class MainSceneTest : public testing::Test {
+protected:
+    MainSceneTest() { model.Init(); }
+
+    void OpenMenu(int switchState) {
+        GameManager::GetInstance().switchState = switchState;
+        game.Open("Main");
+        game.harness.Step();
+    }
+
+    /// Templates asked for since the last call: screens that opened under the interface layer, and those
+    /// whose template is not there yet (logged).
+    std::vector<std::string> Opened() {
+        std::vector<std::string> opened;
+        for (const auto& child : GameManager::GetInstance().uiLayer->Children()) {
+            if (child->name != "Mask" && !seen.contains(child.get())) opened.push_back(child->name);
+            seen.insert(child.get());
+        }
+        const std::vector<std::string> faults = game.Faults();
+        for (std::size_t i = faultsSeen; i < faults.size(); ++i) {
+            const std::string marker = "has no template '";
+            const auto at = faults[i].find(marker);
+            if (at == std::string::npos) continue;
+            const auto start = at + marker.size();
+            opened.push_back(faults[i].substr(start, faults[i].find('\'', start) - start));
+        }
+        faultsSeen = faults.size();
+        return opened;
+    }
+
+    /// Raises the event as the bridge does; a fault of a listener goes to the log as the frame loop would.
+    static void RaiseSwitchChange() {
+        try {
+            EventCenter::GetInstance().EventTrigger(SWITCH_CHANGE);
+        } catch (const engine::Fault& fault) {
+            engine::Debug::LogException(fault, "SWITCH_CHANGE");
+        }
+    }
+
+    /// Taps still sounding.
+    static int TapsSounding() {
+        int taps = 0;
+        for (const auto& source : AudioManager::GetInstance().soundList) {
+            if (source && source->clip && source->clip->Name() == "tap") ++taps;
+        }
+        return taps;
+    }
+
+    /// A screen of that name, as if it were open.
+    static void Present(const std::string& name) {
+        engine::GameObject::CreateUI(name, GameManager::GetInstance().uiLayer->GetTransform());
+    }
+
+    GameHarness game;
+    GameModel& model = GameModel::GetInstance();
+    std::set<const engine::GameObject*> seen;
+    std::size_t faultsSeen = 0;
+};
+
+TEST_F(MainSceneTest, EveryButtonOpensItsScreenAndTheGuardedOnesOnlyWhenNoneIsOpen) {
+    struct Case {
+        const char* button;
+        int step;
+        const char* present;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"Setting_Btn", 1, nullptr, {"Setting"}},      {"OR_Btn", 1, nullptr, {"OrderRecordLayer"}},
+        {"CO_Btn", 1, nullptr, {"SpecoialLayer"}},     {"CO_Btn", 5, nullptr, {"SuccessfulRedeem"}},
+        {"Paypal_Btn", 3, nullptr, {"SpecoialLayer"}}, {"Paypal_Btn", 3, "SpecoialLayer", {}},
+        {"Paypal_Btn", 5, nullptr, {"RedeemLayer"}},   {"Paypal_Btn", 5, "RedeemLayer", {}},
+        {"Amz_Btn", 1, nullptr, {"RedeemLayer"}},      {"Amz_Btn", 1, "RedeemLayer", {}},
+        {"Gold_Btn", 1, nullptr, {"ShopLayer"}},       {"Gold_Btn", 1, "ShopLayer", {}},
+        {"Shop_Btn", 1, "ShopLayer", {"ShopLayer"}},   {"Phone_Btn", 1, nullptr, {"RealGiftLayer"}},
+        {"Gift_Btn", 1, nullptr, {"SpecialAwards"}},   {"Spin_Btn", 1, nullptr, {"SpinLayer"}},
+    };
+    for (const Case& c : cases) {
+        game.Restart();
+        GameModel::GetInstance().Init();
+        GameModel::GetInstance().specialData.step = c.step;
+        seen.clear();
+        faultsSeen = 0;
+        OpenMenu(1);
+        Opened();
+        if (c.present) Present(c.present);
+        Opened();
+        game.harness.Click(c.button);
+        EXPECT_EQ(Opened(), c.opened) << c.button << " at step " << c.step;
+        EXPECT_EQ(TapsSounding(), 1) << c.button;
+    }
+}
+
+TEST_F(MainSceneTest, PlayOpensTheBoard) {
+    OpenMenu(0);
+    game.harness.Click("Play_Btn");
+    EXPECT_EQ(game.ActiveScene(), "Game");
+    EXPECT_TRUE(GameManager::GetInstance().isPlay);
+}
+
+TEST_F(MainSceneTest, TheTenthTapOnTheHiddenButtonOpensTheDeveloperPanelAndCountingStartsOver) {
+    OpenMenu(0);
+    Opened();
+    for (int tap = 1; tap <= 9; ++tap) game.harness.Click("JSZ");
+    EXPECT_THAT(Opened(), IsEmpty());
+    game.harness.Click("JSZ");
+    EXPECT_THAT(Opened(), ElementsAre("CheatingDevice"));
+    EXPECT_EQ(TapsSounding(), 0) << "the hidden gesture is silent";
+
+    game.harness.Advance(0.6f);
+    game.harness.Click("Close");
+    game.harness.Advance(0.4f);
+    for (int tap = 1; tap <= 9; ++tap) game.harness.Click("JSZ");
+    EXPECT_THAT(Opened(), IsEmpty());
+    game.harness.Click("JSZ");
+    EXPECT_THAT(Opened(), ElementsAre("CheatingDevice"));
+}
+
+TEST_F(MainSceneTest, TheSceneRegistersItsRootsAndShowsTheBalances) {
+    model.GameData().gold = 1234;
+    model.GameData().ppMoney = 12.5f;
+    model.GameData().amzMoney = 0.5f;
+    OpenMenu(-1);
+    auto& manager = GameManager::GetInstance();
+    EXPECT_EQ(manager.sceneName, "Main");
+    EXPECT_EQ(manager.uiLayer->name, "UILayer");
+    EXPECT_EQ(manager.mask->name, "Mask");
+    EXPECT_EQ(manager.topUp->Name(), "Top_Up");
+    EXPECT_EQ(PoolManager::GetInstance().poolRoot->Name(), "Pools");
+    EXPECT_EQ(manager.goldBtn->Name(), "Gold_Btn");
+    EXPECT_EQ(GameHarness::Component<engine::Text>("Gold_Num").text, "1234");
+    EXPECT_EQ(GameHarness::Component<engine::Text>("Paypal_Num").text, "$12.50");
+    EXPECT_EQ(GameHarness::Component<engine::Text>("Amz_Num").text, "$0.50");
+
+    model.GameData().gold = 99;
+    model.SaveGameData();
+    EXPECT_EQ(GameHarness::Component<engine::Text>("Gold_Num").text, "99") << "a save shows at once";
+}
+
+TEST_F(MainSceneTest, TheCashOutButtonFollowsTheSwitchAndTheGoldButtonWakesWithIt) {
+    OpenMenu(-1);
+    EXPECT_EQ(engine::GameObject::Find("CO_Btn"), nullptr);
+    EXPECT_FALSE(GameHarness::Component<engine::Button>("Gold_Btn").interactable);
+
+    GameManager::GetInstance().switchState = 1;
+    RaiseSwitchChange();
+    EXPECT_NE(engine::GameObject::Find("CO_Btn"), nullptr);
+    EXPECT_TRUE(GameHarness::Component<engine::Button>("Gold_Btn").interactable);
+    EXPECT_FALSE(model.specialData.endTime.empty()) << "the first switch-on starts the activity";
+    EXPECT_THAT(Opened(), ElementsAre("SpecoialLayer"));
+}
+
+// Two tickers would share one second's gathering and refresh the label twice as often.
+TEST_F(MainSceneTest, ExactlyOneCountdownTickerRunsAfterASwitchReport) {
+    struct Case {
+        const char* what;
+        int switchAtOpening;
+    };
+    const Case cases[] = {{"switch on at opening", 1}, {"switch reported after opening", -1}};
+    for (const Case& c : cases) {
+        game.Restart();
+        GameModel& records = GameModel::GetInstance();
+        records.Init();
+        records.specialData.endTime = shell::FormatStoredTime(game.harness.Now().AddHours(5));
+        records.specialData.isConfirm = true;
+        OpenMenu(c.switchAtOpening);
+        GameManager::GetInstance().switchState = 1;
+        RaiseSwitchChange();
+        RaiseSwitchChange();
+
+        auto& label = GameHarness::Component<engine::Text>("CO_CD");
+        EXPECT_EQ(label.text.substr(0, 3), "04:") << c.what;
+        game.harness.Advance(1.1f);
+        label.text = "stale";
+        game.harness.Advance(0.6f);
+        EXPECT_EQ(label.text, "stale") << c.what << ": refreshed before a second had gathered";
+        game.harness.Advance(0.5f);
+        EXPECT_NE(label.text, "stale") << c.what;
+    }
+}
+
+TEST_F(MainSceneTest, TheChestButtonShakesOnlyWhileAChestIsReady) {
+    const std::string later = shell::FormatStoredTime(game.harness.Now().AddHours(2));
+    model.awardsData.freeTime = later;
+    model.awardsData.videoTime = later;
+    OpenMenu(0);
+    engine::Transform* chest = engine::GameObject::Find("Gift_Btn")->GetTransform();
+    const auto rest = chest->LocalPosition();
+    game.harness.Advance(1.8f);
+    EXPECT_EQ(chest->LocalPosition(), rest) << "no shake before a chest event";
+
+    model.awardsData.freeTime.clear();
+    model.SaveAwardsData();
+    model.SaveAwardsData();
+    game.harness.Advance(1.7f);
+    EXPECT_NE(chest->LocalPosition(), rest) << "a ready chest shakes after 1.5 s";
+
+    model.awardsData.freeTime = later;
+    model.SaveAwardsData();
+    EXPECT_EQ(chest->LocalPosition(), engine::Vector3(0.0f, 290.0f, 0.0f));
+    game.harness.Advance(2.0f);
+    EXPECT_EQ(chest->LocalPosition(), engine::Vector3(0.0f, 290.0f, 0.0f)) << "the loop stopped";
+}
+
+TEST_F(MainSceneTest, LaunchMenuBoardAndBackRunWithoutFaultsAndLeaveNoPoolBehind) {
+    model.GameData().isFirstGame = false;
+    model.SaveGameData();
+    game.Open("Loading");
+    KestroNS::KestroSDK::GetInstance().SetClientListener(nullptr);
+    for (int frame = 0; frame < 1200 && game.ActiveScene() != "Main"; ++frame) game.harness.Step(0.05f);
+    ASSERT_EQ(game.ActiveScene(), "Main");
+    game.harness.Advance(0.5f);
+    GameManager::GetInstance().HideMask(GameManager::GetInstance().ShowMask(), 0.0f);
+    ASSERT_FALSE(PoolManager::GetInstance().poolDic.empty());
+
+    game.harness.Click("Play_Btn");
+    EXPECT_EQ(game.ActiveScene(), "Game");
+    EXPECT_TRUE(PoolManager::GetInstance().poolDic.empty()) << "leaving the menu clears the pools";
+    ScenesMgr::GetInstance().LoadScene("Main");
+    game.harness.Advance(0.5f);
+    EXPECT_EQ(game.ActiveScene(), "Main");
+    EXPECT_EQ(GameManager::GetInstance().sceneName, "Main");
+    EXPECT_THAT(game.Faults(), IsEmpty());
+}
+
+}  // namespace
