@@ -8,6 +8,8 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "rewards/GetAnimation.h"
+#include "rewards/RewardCommon.h"
 #include "sdk/SDKTool.h"
 #include "shell/Controls.h"
 
@@ -67,8 +69,11 @@ void RateUS::OnApplicationFocus(bool hasFocus) {
 }
 
 void RateUS::PayOut() {
-    GameModel::GetInstance().GameData().ppMoney += reward;
+    GameDataInfo& data = GameModel::GetInstance().GameData();
+    const float before = RewardCommon::DisplayMoney(data.ppMoney);
+    data.ppMoney += reward;
     // Saved before the fly opens, so a fault there cannot lose the reward.
     GameModel::GetInstance().SaveGameData();
-    GameManager::GetInstance().ShowGameObject("GetAnimation");
+    GameManager::GetInstance().ShowGameObject<GetAnimation>(
+        "GetAnimation", [before](GetAnimation& fly) { fly.Init("Paypal", before, nullptr); });
 }

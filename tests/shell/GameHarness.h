@@ -11,6 +11,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "rewards/RewardsComponents.h"
 #include "shell/GameScenes.h"
 #include "shell/ShellComponents.h"
 #include "text/TextComponents.h"
@@ -25,6 +26,7 @@ public:
         RegisterGameComponents();
         RegisterTextComponents();
         RegisterBoardComponents();
+        RegisterRewardsComponents();
         RegisterShellComponents();
         SetUp();
     }
