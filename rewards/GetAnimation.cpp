@@ -117,26 +117,25 @@ void GetAnimation::RollCounter() {
     Roll(*label, wholeMoney ? std::trunc(floatNum) : floatNum, false, wholeStart && wholeMoney);
 }
 
+namespace {
+
+template <class Scene>
+void RollOn(Scene& scene, engine::Text& label, float start, float end, bool plain, bool whole) {
+    if (whole) {
+        scene.DataUpdateAnimation(label, static_cast<int>(start), static_cast<int>(end), plain);
+    } else {
+        scene.DataUpdateAnimation(label, start, end, plain);
+    }
+}
+
+}  // namespace
+
 void GetAnimation::Roll(engine::Text& label, float end, bool plain, bool whole) const {
     GameManager& game = GameManager::GetInstance();
-    const int wholeFrom = static_cast<int>(startValue);
-    const int wholeTo = static_cast<int>(end);
     if (game.sceneName == "Main") {
-        if (MainScene* menu = game.mainScene.Get()) {
-            if (whole) {
-                menu->DataUpdateAnimation(label, wholeFrom, wholeTo, plain);
-            } else {
-                menu->DataUpdateAnimation(label, startValue, end, plain);
-            }
-            return;
-        }
+        if (MainScene* menu = game.mainScene.Get()) return RollOn(*menu, label, startValue, end, plain, whole);
     } else if (GameScene* board = game.gameScene.Get()) {
-        if (whole) {
-            board->DataUpdateAnimation(label, wholeFrom, wholeTo, plain);
-        } else {
-            board->DataUpdateAnimation(label, startValue, end, plain);
-        }
-        return;
+        return RollOn(*board, label, startValue, end, plain, whole);
     }
     // Off a scene controller (a screen opened on its own) the counter still shows the payout.
     engine::Debug::LogWarning("GetAnimation: no controller of scene '" + game.sceneName + "' to roll the counter");
