@@ -288,7 +288,7 @@ TEST_F(ScreensTest, OpenEventIsSentOnceAfterTenSecondsOnTheBoard) {
 }
 
 TEST_F(ScreensTest, CounterRollOnTheBoardWritesEachFormAndSavesAtItsEnd) {
-    GameScene& board = OpenAndPlay();
+    GameScene& scene = OpenAndPlay();
     const std::string money = LanguageManager::GetInstance().moneySymbol;
     struct Case {
         const char* name;
@@ -309,9 +309,9 @@ TEST_F(ScreensTest, CounterRollOnTheBoardWritesEachFormAndSavesAtItsEnd) {
         GameModel::GetInstance().SaveGameData();
         GameModel::GetInstance().GameData().score = 77;
         if (c.whole) {
-            board.DataUpdateAnimation(label, 2, 12, c.plain);
+            scene.DataUpdateAnimation(label, 2, 12, c.plain);
         } else {
-            board.DataUpdateAnimation(label, 2.0f, 12.5f, c.plain);
+            scene.DataUpdateAnimation(label, 2.0f, 12.5f, c.plain);
         }
         harness.Advance(0.5f);
         EXPECT_NE(label.text, c.shown) << "still rolling half-way";
