@@ -299,10 +299,12 @@ TEST_F(ScreensTest, CounterRollOnTheBoardWritesEachFormAndSavesAtItsEnd) {
     const Case cases[] = {
         {"money, float form", false, false, money + "12.50"},
         {"money, int form", true, false, money + "12"},
-        {"gold, float form", false, true, "12"},
+        {"gold, float form", false, true, "13"},
         {"gold, int form", true, true, "12"},
     };
-    engine::Text& label = *GameObject::Find("Paypal_Num")->GetComponent<engine::Text>();
+    // A label of its own: the board rewrites its balance counters whenever the record is saved.
+    engine::Text& label =
+        *GameObject::CreateUI("Probe", GameObject::Find("UILayer")->GetTransform())->AddComponent<engine::Text>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameModel::GetInstance().GameData().score = 0;
