@@ -27,9 +27,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "model/CounterRoll.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "rewards/PopUpGift.h"
 #include "sdk/SDKTool.h"
 
 namespace {
@@ -807,7 +809,20 @@ void GameScene::ChainEnd() {
 }
 
 void GameScene::OfferPendingGift() {
-    TryShowGameObject("PopUpGift");
+    const bool longCombo = combo > 14;
+    const std::string kind = engine::Random::Range(0.0f, 10.0f) < 7.5f ? "Paypal" : "Amazon";
+    TryShowGameObject<PopUpGift>("PopUpGift", [longCombo, kind](PopUpGift& gift) {
+        if (longCombo) gift.soundName = "combeappear";
+        gift.Init(kind, 0.0f);
+    });
+}
+
+void GameScene::DataUpdateAnimation(engine::Text& label, float start, float end, bool plain) {
+    CounterRoll::Roll(label, start, end, plain, true);
+}
+
+void GameScene::DataUpdateAnimation(engine::Text& label, int start, int end, bool plain) {
+    CounterRoll::Roll(label, static_cast<float>(start), static_cast<float>(end), plain, false);
 }
 
 // ---- Tool bar -----------------------------------------------------------------------------------------

@@ -52,6 +52,9 @@ public:
     void ShowRateUS();
     /// Opens the airdrop while the cash features are on; it runs as a delayed call on this screen.
     void AirDrop();
+    /// The counter roll of a payout landing here: `plain` for gold, otherwise money in the form's format.
+    void DataUpdateAnimation(engine::Text& label, float start, float end, bool plain);
+    void DataUpdateAnimation(engine::Text& label, int start, int end, bool plain);
 
     // Board.
     engine::Transform* elementParent = nullptr;

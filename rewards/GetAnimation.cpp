@@ -2,16 +2,19 @@
 
 #include <cmath>
 
+#include "board/GameScene.h"
 #include "engine/object/RectTransform.h"
+#include "engine/runtime/Debug.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/CounterRoll.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
-#include "rewards/CounterRoll.h"
 #include "rewards/RewardCommon.h"
+#include "shell/MainScene.h"
 
 void GetAnimation::Init(const std::string& kind, float start, std::function<void()> action) {
     Launch(kind, start, false, std::move(action));
@@ -104,15 +107,39 @@ void GetAnimation::RollCounter() {
     engine::Text* label = counter ? counter->GetGameObject()->GetComponent<engine::Text>() : nullptr;
     if (!label) throw engine::Fault("the fly target has no counter '" + counterName + "'");
     if (!cash) {
-        CounterRoll::Roll(*label, startValue, static_cast<float>(data.gold), true, !wholeStart);
+        Roll(*label, static_cast<float>(data.gold), true, wholeStart);
         return;
     }
     const float balance = type == "Paypal" ? data.ppMoney : data.amzMoney;
     floatNum = RewardCommon::DisplayMoney(balance);
     const bool wholeMoney = rate > 100.0f;
     // Only the whole-number form at a high rate rolls whole numbers; the float form always shows decimals.
-    CounterRoll::Roll(*label, startValue, wholeMoney ? std::trunc(floatNum) : floatNum, false,
-                      !(wholeStart && wholeMoney));
+    Roll(*label, wholeMoney ? std::trunc(floatNum) : floatNum, false, wholeStart && wholeMoney);
+}
+
+namespace {
+
+template <class Scene>
+void RollOn(Scene& scene, engine::Text& label, float start, float end, bool plain, bool whole) {
+    if (whole) {
+        scene.DataUpdateAnimation(label, static_cast<int>(start), static_cast<int>(end), plain);
+    } else {
+        scene.DataUpdateAnimation(label, start, end, plain);
+    }
+}
+
+}  // namespace
+
+void GetAnimation::Roll(engine::Text& label, float end, bool plain, bool whole) const {
+    GameManager& game = GameManager::GetInstance();
+    if (game.sceneName == "Main") {
+        if (MainScene* menu = game.mainScene.Get()) return RollOn(*menu, label, startValue, end, plain, whole);
+    } else if (GameScene* board = game.gameScene.Get()) {
+        return RollOn(*board, label, startValue, end, plain, whole);
+    }
+    // Off a scene controller (a screen opened on its own) the counter still shows the payout.
+    engine::Debug::LogWarning("GetAnimation: no controller of scene '" + game.sceneName + "' to roll the counter");
+    CounterRoll::Roll(label, startValue, end, plain, !whole);
 }
 
 void GetAnimation::OnDestroy() {

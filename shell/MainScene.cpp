@@ -16,6 +16,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "model/CounterRoll.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
@@ -204,25 +205,11 @@ void MainScene::COTimeChange() {
 }
 
 void MainScene::DataUpdateAnimation(engine::Text& label, float start, float end, bool plain) {
-    DataUpdateAnimation(label, start, end, plain, plain ? 0 : 2);
+    CounterRoll::Roll(label, start, end, plain, true);
 }
 
 void MainScene::DataUpdateAnimation(engine::Text& label, int start, int end, bool plain) {
-    DataUpdateAnimation(label, static_cast<float>(start), static_cast<float>(end), plain, 0);
-}
-
-void MainScene::DataUpdateAnimation(engine::Text& label, float start, float end, bool plain, int decimals) {
-    engine::WeakRef<engine::Text> target = &label;
-    auto value = std::make_shared<float>(start);
-    engine::Tween::To([value] { return *value; },
-                      [target, value, plain, decimals](float step) {
-                          *value = step;
-                          if (!target) return;
-                          const std::string number = engine::NumberFormat::Fixed(step, decimals);
-                          target->text = plain ? number : LanguageManager::GetInstance().moneySymbol + number;
-                      },
-                      end, 1.0f)
-        .OnComplete([] { GameModel::GetInstance().SaveGameData(); });
+    CounterRoll::Roll(label, static_cast<float>(start), static_cast<float>(end), plain, false);
 }
 
 void MainScene::ShowRateUS() {

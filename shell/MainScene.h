@@ -73,5 +73,4 @@ private:
     /// Opens the screen of that template unless an object of that name (a screen keeps its template's
     /// name) is present.
     static void OpenUnlessPresent(const std::string& templateName);
-    void DataUpdateAnimation(engine::Text& label, float start, float end, bool plain, int decimals);
 };

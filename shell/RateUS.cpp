@@ -11,6 +11,7 @@
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
 #include "rewards/GetAnimation.h"
+#include "rewards/RewardCommon.h"
 #include "sdk/SDKTool.h"
 #include "shell/Controls.h"
 
@@ -71,8 +72,7 @@ void RateUS::OnApplicationFocus(bool hasFocus) {
 
 void RateUS::PayOut() {
     GameDataInfo& data = GameModel::GetInstance().GameData();
-    const float rate = LanguageManager::GetInstance().rate;
-    const float before = rate > 100.0f ? std::trunc(data.ppMoney) * std::trunc(rate) : data.ppMoney * rate;
+    const float before = RewardCommon::DisplayMoney(data.ppMoney);
     data.ppMoney += reward;
     // Saved before the fly opens, so a fault there cannot lose the reward.
     GameModel::GetInstance().SaveGameData();

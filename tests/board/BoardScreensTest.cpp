@@ -7,11 +7,13 @@
 #include "core/EventCenter.h"
 #include "core/JsonMgr.h"
 #include "core/PoolManager.h"
+#include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/LanguageManager.h"
+#include "rewards/GetAnimation.h"
 #include "tests/board/BoardFixture.h"
 
 namespace quintile::test {
@@ -283,6 +285,61 @@ TEST_F(ScreensTest, OpenEventIsSentOnceAfterTenSecondsOnTheBoard) {
     EXPECT_FALSE(GameModel::GetInstance().umEvent.isOpen);
     harness.Advance(0.4f);
     EXPECT_TRUE(GameModel::GetInstance().umEvent.isOpen);
+}
+
+TEST_F(ScreensTest, CounterRollOnTheBoardWritesEachFormAndSavesAtItsEnd) {
+    GameScene& scene = OpenAndPlay();
+    const std::string money = LanguageManager::GetInstance().moneySymbol;
+    struct Case {
+        const char* name;
+        bool whole;
+        bool plain;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"money, float form", false, false, money + "12.50"},
+        {"money, int form", true, false, money + "12"},
+        {"gold, float form", false, true, "13"},
+        {"gold, int form", true, true, "12"},
+    };
+    // A label of its own: the board rewrites its balance counters whenever the record is saved.
+    engine::Text& label =
+        *GameObject::CreateUI("Probe", GameObject::Find("UILayer")->GetTransform())->AddComponent<engine::Text>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameModel::GetInstance().GameData().score = 0;
+        GameModel::GetInstance().SaveGameData();
+        GameModel::GetInstance().GameData().score = 77;
+        if (c.whole) {
+            scene.DataUpdateAnimation(label, 2, 12, c.plain);
+        } else {
+            scene.DataUpdateAnimation(label, 2.0f, 12.5f, c.plain);
+        }
+        harness.Advance(0.5f);
+        EXPECT_NE(label.text, c.shown) << "still rolling half-way";
+        EXPECT_EQ(JsonMgr::GetInstance().LoadData<GameDataInfo>("GameData", Mapper).score, 0);
+        harness.Advance(0.6f);
+        EXPECT_EQ(label.text, c.shown);
+        EXPECT_EQ(JsonMgr::GetInstance().LoadData<GameDataInfo>("GameData", Mapper).score, 77) << "saved at the end";
+    }
+}
+
+TEST_F(ScreensTest, PayoutFlyingOnTheBoardRollsThroughTheBoard) {
+    OpenAndPlay();
+    std::vector<std::string> warnings;
+    const auto hook =
+        engine::Debug::AddLogHook([&warnings](const std::string& message, const std::string&, engine::LogType type) {
+            if (type != engine::LogType::Log) warnings.push_back(message);
+        });
+    GameDataInfo& data = GameModel::GetInstance().GameData();
+    const int before = data.gold;
+    GameManager::GetInstance().ShowGameObject<GetAnimation>(
+        "GetAnimation", [before](GetAnimation& fly) { fly.Init("Gold", before, nullptr); });
+    data.gold += 250;
+    harness.Advance(5.0f);
+    engine::Debug::RemoveHook(hook);
+    EXPECT_EQ(TextOf("Gold_Num"), std::to_string(before + 250));
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 }  // namespace

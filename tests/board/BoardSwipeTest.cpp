@@ -7,6 +7,7 @@
 #include "core/JsonMgr.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Time.h"
+#include "rewards/PopUpGift.h"
 #include "tests/board/BoardFixture.h"
 
 namespace quintile::test {
@@ -123,7 +124,6 @@ TEST_F(SwipeTest, SwipesThatExchangeNothingSpendNothing) {
 }
 
 TEST_F(SwipeTest, TwoByTwoBlockMergesAllFourIntoTheDraggedTileWithTheFarCornerCarryingTheLevelUp) {
-    assets.StandIn("PopUpGift");
     constexpr Levels block{{
         {1, 3, 1, 3, 1},
         {3, 1, 3, 1, 3},
@@ -147,7 +147,12 @@ TEST_F(SwipeTest, TwoByTwoBlockMergesAllFourIntoTheDraggedTileWithTheFarCornerCa
     // Swap 0.2 s, then the far corner's two hops of 0.1 s.
     EXPECT_NEAR(snapshot.at - swipedAt, 0.4, 1.5 / 60.0);
     const GameManager& manager = GameManager::GetInstance();
-    EXPECT_NE(engine::GameObject::Find("PopUpGift"), nullptr) << "five entries make a gift, offered at the end";
+    engine::GameObject* gift = engine::GameObject::Find("PopUpGift");
+    ASSERT_NE(gift, nullptr) << "five entries make a gift, offered at the end";
+    const PopUpGift& offer = *gift->GetComponent<PopUpGift>();
+    EXPECT_TRUE(offer.type == "Paypal" || offer.type == "Amazon") << offer.type;
+    EXPECT_GT(offer.num, 0.0f) << "the pop-up drew the amount itself";
+    EXPECT_EQ(offer.soundName, "appear") << "a short combo keeps the default sound";
     EXPECT_FALSE(manager.showGift);
     EXPECT_EQ(manager.giftSource, "Combo") << "the pop-up clears the source when it closes";
 }

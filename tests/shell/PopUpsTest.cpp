@@ -124,7 +124,10 @@ TEST_F(PopUpsTest, RateUsPaysOneHundredDollarsOnceWhenThePlayerComesBackAfterCon
     game.harness.Advance(0.4f);
     EXPECT_FALSE(IsShown("RateUS"));
     EXPECT_FLOAT_EQ(model.GameData().ppMoney, 105.0f);
-    EXPECT_EQ(GameHarness::Component<engine::Text>("Paypal_Num").text, "$105.00");
+    EXPECT_TRUE(IsShown("GetAnimation")) << "the reward flies to the PayPal button";
+    game.harness.Advance(5.0f);
+    EXPECT_FALSE(IsShown("GetAnimation"));
+    EXPECT_EQ(GameHarness::Component<engine::Text>("Paypal_Num").text, "$105.00") << "rolled by the menu";
 }
 
 TEST_F(PopUpsTest, RateUsClosedOrRegainingFocusWithoutConfirmingPaysNothing) {

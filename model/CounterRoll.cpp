@@ -1,4 +1,4 @@
-#include "rewards/CounterRoll.h"
+#include "model/CounterRoll.h"
 
 #include <memory>
 
