@@ -6,8 +6,6 @@
 
 namespace engine {
 
-Resources::Resources(Engine& /*engine*/) {}
-
 Resources& Resources::Current() {
     return Engine::Current().Service<Resources>();
 }

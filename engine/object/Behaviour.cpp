@@ -14,19 +14,28 @@ void Behaviour::SetEnabled(bool enabled) {
     enabled_ = enabled;
     GameObject* object = GetGameObject();
     if (!object || !awakened_ || !object->ActiveInHierarchy()) return;
-    auto& engine = Engine::Current();
-    if (enabled && !running_) {
-        running_ = true;
-        engine.OnBehaviourRunning(*this);
-        RunGuarded(Name(), "OnEnable", [this] { OnEnable(); });
-    } else if (!enabled && running_) {
-        running_ = false;
-        engine.OnBehaviourStopped(*this);
-        RunGuarded(Name(), "OnDisable", [this] { OnDisable(); });
+    if (enabled) {
+        StartRunning();
+    } else {
+        StopRunning();
     }
 }
 
-Coroutine Behaviour::StartCoroutine(Routine routine) {
+void Behaviour::StartRunning() {
+    if (running_) return;
+    running_ = true;
+    Engine::Current().OnBehaviourRunning(*this);
+    RunGuarded(Name(), "OnEnable", [this] { OnEnable(); });
+}
+
+void Behaviour::StopRunning() {
+    if (!running_) return;
+    running_ = false;
+    Engine::Current().OnBehaviourStopped(*this);
+    RunGuarded(Name(), "OnDisable", [this] { OnDisable(); });
+}
+
+RoutineId Behaviour::StartCoroutine(Routine routine) {
     const GameObject* object = GetGameObject();
     // On a hidden object it would run unseen: refused, and its frame is dropped unrun.
     if (!object || !object->ActiveInHierarchy()) {
@@ -36,7 +45,7 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
     return Engine::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(Coroutine coroutine) {
+void Behaviour::StopCoroutine(RoutineId coroutine) {
     Engine::Current().StopRoutine(coroutine.id);
 }
 

@@ -125,11 +125,7 @@ void GameObject::RunActivation() {
             behaviour->awakened_ = true;
             RunGuarded(name, "Awake", [behaviour] { behaviour->Awake(); });
         }
-        if (behaviour->enabled_ && !behaviour->running_ && ActiveInHierarchy()) {
-            behaviour->running_ = true;
-            Engine::Current().OnBehaviourRunning(*behaviour);
-            RunGuarded(name, "OnEnable", [behaviour] { behaviour->OnEnable(); });
-        }
+        if (behaviour->enabled_ && ActiveInHierarchy()) behaviour->StartRunning();
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (!ActiveInHierarchy()) return;
@@ -142,10 +138,7 @@ void GameObject::RunDeactivation() {
         Behaviour* behaviour = components_[i]->AsBehaviour();
         if (!behaviour) continue;
         behaviour->StopAllCoroutines();
-        if (!behaviour->running_) continue;
-        behaviour->running_ = false;
-        Engine::Current().OnBehaviourStopped(*behaviour);
-        RunGuarded(name, "OnDisable", [behaviour] { behaviour->OnDisable(); });
+        behaviour->StopRunning();
     }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RunDeactivation();
 }
@@ -170,11 +163,7 @@ void GameObject::DestroyComponent(Component* component) {
     if (it == components_.end()) return;
     if (Behaviour* behaviour = component->AsBehaviour()) {
         behaviour->StopAllCoroutines();
-        if (behaviour->running_) {
-            behaviour->running_ = false;
-            Engine::Current().OnBehaviourStopped(*behaviour);
-            RunGuarded(name, "OnDisable", [behaviour] { behaviour->OnDisable(); });
-        }
+        behaviour->StopRunning();
         if (behaviour->awakened_) RunGuarded(name, "OnDestroy", [behaviour] { behaviour->OnDestroy(); });
     }
     // The calls above may have changed the list; find the entry again.

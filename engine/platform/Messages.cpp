@@ -31,7 +31,7 @@ MessageQueue& Queue() {
 }  // namespace
 
 Messages::Messages(Engine& engine)
-    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Input, [this] { DeliverQueued(); })) {}
+    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::BeforeUpdate, [this] { DeliverQueued(); })) {}
 
 Messages::~Messages() {
     engine_.RemoveFrameHook(hook_);

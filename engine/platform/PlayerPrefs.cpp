@@ -8,7 +8,7 @@
 
 namespace engine {
 
-PlayerPrefs::PlayerPrefs(Engine& /*engine*/) : path_(Paths::PersistentDataPath() / fileName) {
+PlayerPrefs::PlayerPrefs() : path_(Paths::PersistentDataPath() / fileName) {
     Load();
 }
 

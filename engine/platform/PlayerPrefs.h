@@ -8,8 +8,6 @@
 
 namespace engine {
 
-class Engine;
-
 /// The key-value preference store: int, float and text values by key, kept as one JSON file in the
 /// per-user data folder. Read once, when first used; written by `Save` and when the engine ends.
 /// A getter answers its default when the key is absent or holds another kind of value.
@@ -17,7 +15,7 @@ class PlayerPrefs {
 public:
     static constexpr std::string_view fileName = "PlayerPrefs.json";
 
-    explicit PlayerPrefs(Engine& engine);
+    PlayerPrefs();
     /// Saves unsaved changes; a failure goes to the log.
     ~PlayerPrefs();
     PlayerPrefs(const PlayerPrefs&) = delete;

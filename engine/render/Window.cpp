@@ -13,7 +13,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Fonts.h"
+#include "engine/ui/FontLookup.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -94,7 +94,7 @@ Window::Window(Engine& engine, WindowSettings settings) : engine_(engine), video
 
     fonts_ = std::make_unique<FontCache>();
     renderer_ = std::make_unique<Renderer>(*target_, *fonts_);
-    engine_.Service<Fonts>().SetProvider(fonts_.get());
+    engine_.Service<FontLookup>().SetProvider(fonts_.get());
     drawHook_ = engine_.AddFrameHook(FramePhase::Render, [this] { renderer_->Draw(); });
     FollowSize();
     SDL_StartTextInput();
@@ -102,7 +102,7 @@ Window::Window(Engine& engine, WindowSettings settings) : engine_(engine), video
 
 Window::~Window() {
     engine_.RemoveFrameHook(drawHook_);
-    engine_.Service<Fonts>().SetProvider(nullptr);
+    engine_.Service<FontLookup>().SetProvider(nullptr);
 }
 
 void Window::Run(int frames) {

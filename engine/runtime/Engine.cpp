@@ -71,7 +71,7 @@ void Engine::Step(float realDeltaSeconds) {
     Time::time_ += Time::deltaTime_;
     // Behaviours made during the fixed steps start before their first Update.
     RunPendingStarts();
-    RunHooks(FramePhase::Input);
+    RunHooks(FramePhase::BeforeUpdate);
     RunUpdates(&Behaviour::Update);
     RunRoutines();
     RunDelayedCalls();
@@ -171,7 +171,7 @@ void Engine::OnBehaviourStopped(Behaviour& behaviour) {
     }
 }
 
-Coroutine Engine::StartRoutine(Behaviour& owner, Routine routine) {
+RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
     auto entry = std::make_unique<RunningRoutine>();
     entry->id = nextRoutineId_++;
     entry->owner = owner.GetInstanceID();

@@ -18,8 +18,9 @@ class Behaviour;
 class GameObject;
 class SceneManager;
 
-/// Points in the frame where engine modules (input, tweens, rendering) do their work.
-enum class FramePhase { Input, Tweens, Render };
+/// Points in the frame where engine modules do their work: before `Update` (input, bundle loads,
+/// message delivery), after it (tweens) and after `LateUpdate` (rendering).
+enum class FramePhase { BeforeUpdate, Tweens, Render };
 
 struct EngineSettings {
     /// Per-user data folder; the log file goes there. Empty: no log file.
@@ -35,7 +36,7 @@ struct EngineSettings {
 /// Owns the loaded objects and runs frames. One engine exists at a time (`Current`).
 ///
 /// A frame: pending `Start`s → fixed steps (0.02 s each, as many as the accumulated time allows) →
-/// `Start`s of behaviours made in them → input hooks → `Update` → routines and delayed calls → tween hooks →
+/// `Start`s of behaviours made in them → before-update hooks → `Update` → routines and delayed calls → tween hooks →
 /// `LateUpdate` → render hooks → end of frame (deferred destroys, then a requested scene switch).
 class Engine {
 public:
@@ -113,7 +114,7 @@ private:
     // Called by objects and behaviours.
     void OnBehaviourRunning(Behaviour& behaviour);
     void OnBehaviourStopped(Behaviour& behaviour);
-    Coroutine StartRoutine(Behaviour& owner, Routine routine);
+    RoutineId StartRoutine(Behaviour& owner, Routine routine);
     void ResumeRoutine(RunningRoutine& routine);
     void StopRoutine(std::uint64_t id);
     void StopRoutinesOf(Object::Id owner);

@@ -38,11 +38,11 @@ public:
 
 private:
     Prefab(std::string name, nlohmann::ordered_json data);
-    const GameObject& Top() const;
+    const GameObject& PrototypeHolder() const;
 
     std::string name_;
     nlohmann::ordered_json data_;
-    mutable std::unique_ptr<GameObject> top_;
+    mutable std::unique_ptr<GameObject> prototypeHolder_;
 };
 
 }  // namespace engine

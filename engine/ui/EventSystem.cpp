@@ -48,7 +48,7 @@ void Send(GameObject* target, std::string_view step, Call call) {
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine)
-    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Input, [this] { ProcessFrame(); })) {}
+    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::BeforeUpdate, [this] { ProcessFrame(); })) {}
 
 EventSystem::~EventSystem() {
     engine_.RemoveFrameHook(hook_);

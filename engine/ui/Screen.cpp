@@ -10,8 +10,6 @@
 
 namespace engine {
 
-Screen::Screen(Engine& /*engine*/) {}
-
 int Screen::Width() {
     return Engine::Current().Service<Screen>().width_;
 }

@@ -8,7 +8,7 @@
 namespace engine::detail {
 
 BundleCache::BundleCache(Engine& engine)
-    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Input, [this] { RunFrame(); })) {}
+    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::BeforeUpdate, [this] { RunFrame(); })) {}
 
 BundleCache::~BundleCache() {
     engine_.RemoveFrameHook(hook_);
@@ -41,11 +41,11 @@ BundleRequest BundleCache::LoadAsync(std::string_view name) {
 
 AssetBundle& BundleCache::Complete(BundleLoad& load) {
     load.Finish();
-    Settle(load);
+    ForgetIfFailed(load);
     return load.Bundle();
 }
 
-void BundleCache::Settle(const BundleLoad& load) {
+void BundleCache::ForgetIfFailed(const BundleLoad& load) {
     if (!load.Failed()) return;
     const auto it = loads_.find(load.Name());
     if (it != loads_.end() && it->second.get() == &load) loads_.erase(it);
@@ -57,7 +57,7 @@ void BundleCache::RunFrame() {
     while (!queue_.empty()) {
         const std::shared_ptr<BundleLoad> load = queue_.front();
         if (load->IsDone()) {
-            Settle(*load);
+            ForgetIfFailed(*load);
             queue_.pop_front();
             continue;
         }

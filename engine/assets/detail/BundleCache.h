@@ -33,7 +33,7 @@ public:
 private:
     std::shared_ptr<BundleLoad> Start(std::string key);
     /// A failed load leaves the table, so a later request tries again.
-    void Settle(const BundleLoad& load);
+    void ForgetIfFailed(const BundleLoad& load);
     void RunFrame();
 
     Engine& engine_;
