@@ -7,17 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include "core/CoreComponents.h"
+#include "engine/main/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/BuiltInComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/ModelComponents.h"
+#include "sdk/SdkComponents.h"
 #include "text/TextComponents.h"
 
 namespace {
@@ -95,6 +98,9 @@ int main(int argc, char** argv) {
     settings.assetRoot = engine::Paths::ResolveAssetRoot(assets, QUINTILE_ASSET_DIR);
     settings.headless = headless || !screenshot.empty();
     engine::RegisterBuiltInComponents();
+    RegisterCoreComponents();
+    RegisterModelComponents();
+    RegisterSdkComponents();
     RegisterTextComponents();
     engine::Engine engine(settings);
     BuildDemoScene();

@@ -1,8 +1,8 @@
 #include "engine/object/Behaviour.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectTree.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Guard.h"
 
 namespace engine {
@@ -24,14 +24,14 @@ void Behaviour::SetEnabled(bool enabled) {
 void Behaviour::StartRunning() {
     if (running_) return;
     running_ = true;
-    Engine::Current().OnBehaviourRunning(*this);
+    ObjectTree::Current().OnBehaviourRunning(*this);
     RunGuarded(Name(), "OnEnable", [this] { OnEnable(); });
 }
 
 void Behaviour::StopRunning() {
     if (!running_) return;
     running_ = false;
-    Engine::Current().OnBehaviourStopped(*this);
+    ObjectTree::Current().OnBehaviourStopped(*this);
     RunGuarded(Name(), "OnDisable", [this] { OnDisable(); });
 }
 
@@ -42,32 +42,32 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
         Debug::LogError("a routine cannot start on '" + Name() + "': its object is inactive");
         return {};
     }
-    return Engine::Current().StartRoutine(*this, std::move(routine));
+    return ObjectTree::Current().StartRoutine(*this, std::move(routine));
 }
 
 void Behaviour::StopCoroutine(RoutineId coroutine) {
-    Engine::Current().StopRoutine(coroutine.id);
+    ObjectTree::Current().StopRoutine(coroutine.id);
 }
 
 void Behaviour::StopAllCoroutines() {
-    Engine::Current().StopRoutinesOf(GetInstanceID());
+    ObjectTree::Current().StopRoutinesOf(GetInstanceID());
 }
 
 void Behaviour::Invoke(std::string name, std::function<void()> action, float seconds) {
-    Engine::Current().AddDelayedCall(GetInstanceID(), std::move(name), std::move(action), seconds);
+    ObjectTree::Current().AddDelayedCall(GetInstanceID(), std::move(name), std::move(action), seconds);
 }
 
 void Behaviour::CancelInvoke(std::string_view name) {
     const std::string key(name);
-    Engine::Current().CancelDelayedCalls(GetInstanceID(), &key);
+    ObjectTree::Current().CancelDelayedCalls(GetInstanceID(), &key);
 }
 
 void Behaviour::CancelInvoke() {
-    Engine::Current().CancelDelayedCalls(GetInstanceID(), nullptr);
+    ObjectTree::Current().CancelDelayedCalls(GetInstanceID(), nullptr);
 }
 
 bool Behaviour::IsInvoking(std::string_view name) const {
-    return Engine::Current().HasDelayedCall(GetInstanceID(), name);
+    return ObjectTree::Current().HasDelayedCall(GetInstanceID(), name);
 }
 
 }  // namespace engine

@@ -53,7 +53,7 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
-    friend class Engine;
+    friend class ObjectTree;
     friend class GameObject;
 
     /// Joins the frame lists, then `OnEnable`; nothing when already running.

@@ -5,8 +5,8 @@
 #include <typeinfo>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/ObjectTree.h"
 #include "engine/object/RectTransform.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Guard.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ GameObject::~GameObject() {
 GameObject* GameObject::AddToScene(std::unique_ptr<GameObject> object, Transform* parent) {
     GameObject* raw = object.get();
     raw->sceneRoot_ = true;
-    Engine::Current().roots_.push_back(std::move(object));
+    ObjectTree::Current().roots_.push_back(std::move(object));
     if (parent) raw->MoveTo(parent->GetGameObject(), -1);
     return raw;
 }
@@ -54,7 +54,7 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name, bool wi
 
 std::vector<GameObject*> GameObject::SceneRoots() {
     std::vector<GameObject*> roots;
-    for (const auto& root : Engine::Current().roots_) roots.push_back(root.get());
+    for (const auto& root : ObjectTree::Current().roots_) roots.push_back(root.get());
     return roots;
 }
 
@@ -174,7 +174,7 @@ void GameObject::DestroyComponent(Component* component) {
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const {
     if (parent_) return parent_->children_;
-    return Engine::Current().roots_;
+    return ObjectTree::Current().roots_;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {

@@ -5,7 +5,7 @@
 
 #include "engine/platform/File.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -24,10 +24,10 @@ std::filesystem::path ProgramFolder() {
 
 }  // namespace
 
-Paths::Paths(Engine& engine) : settings_(engine.GetSettings()) {}
+Paths::Paths(ServiceRegistry& services) : settings_(services.GetSettings()) {}
 
 Paths& Paths::Current() {
-    return Engine::Current().Service<Paths>();
+    return ServiceRegistry::Current().Service<Paths>();
 }
 
 const std::filesystem::path& Paths::PersistentDataPath() {

@@ -3,8 +3,9 @@
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/Fault.h"
 #include "engine/runtime/Guard.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ PlayerPrefs::~PlayerPrefs() {
 }
 
 PlayerPrefs& PlayerPrefs::Current() {
-    return Engine::Current().Service<PlayerPrefs>();
+    return ServiceRegistry::Current().Service<PlayerPrefs>();
 }
 
 void PlayerPrefs::Load() {

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/object/Math.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -29,7 +31,7 @@ struct WindowSettings {
 class Window {
 public:
     /// Throws `Fault` when SDL cannot open the window or its renderer.
-    Window(Engine& engine, WindowSettings settings);
+    Window(FrameLoop& loop, WindowSettings settings);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -65,14 +67,14 @@ private:
     Vector2 ScreenPoint(int x, int y) const;
     void FollowSize();
 
-    Engine& engine_;
+    FrameLoop& loop_;
     Video video_;
     std::unique_ptr<SDL_Window, WindowRelease> window_;
     std::unique_ptr<SDL_Renderer, TargetRelease> target_;
     bool vsync_ = false;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<Renderer> renderer_;
-    Engine::HookId drawHook_ = 0;
+    std::optional<ScopedFrameHook> drawHook_;
 };
 
 }  // namespace engine

@@ -166,6 +166,12 @@ std::unique_ptr<Prefab> Prefab::FromFile(const std::filesystem::path& file, std:
     return Parse(std::move(name), File::ReadAllText(file));
 }
 
+void Prefab::RegisterAssetReader() {
+    detail::AssetTable::SetReader(detail::AssetKind::Template, [](const std::filesystem::path& file, std::string name) {
+        return detail::AssetTable::Asset(FromFile(file, std::move(name)));
+    });
+}
+
 const GameObject& Prefab::PrototypeHolder() const {
     if (!prototypeHolder_) prototypeHolder_ = TreeBuilder(name_).Build(data_);
     return *prototypeHolder_;

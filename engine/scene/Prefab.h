@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/detail/AssetTable.h"
+
 namespace engine {
 
 class GameObject;
@@ -24,6 +26,8 @@ public:
     /// Throws `Fault` when the file cannot be read or is not JSON.
     static std::unique_ptr<Prefab> FromFile(const std::filesystem::path& file, std::string name);
     ~Prefab();
+    /// Lets bundles and resources read ".json" files as templates.
+    static void RegisterAssetReader();
 
     const std::string& Name() const { return name_; }
 
@@ -46,3 +50,8 @@ private:
 };
 
 }  // namespace engine
+
+template <>
+struct engine::detail::AssetTraits<engine::Prefab> {
+    static constexpr AssetKind kind = AssetKind::Template;
+};

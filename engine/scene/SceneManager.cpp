@@ -1,11 +1,17 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/scene/Prefab.h"
+
 #include <utility>
 
 #include "engine/runtime/Fault.h"
 #include "engine/runtime/Guard.h"
 
 namespace engine {
+
+SceneManager::SceneManager() {
+    Prefab::RegisterAssetReader();
+}
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
     builders_[std::move(name)] = std::move(builder);

@@ -1,13 +1,13 @@
 #include "engine/ui/FontLookup.h"
 
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 #include "engine/ui/FontProvider.h"
 
 namespace engine {
 
 FontLookup& FontLookup::Current() {
-    return Engine::Current().Service<FontLookup>();
+    return ServiceRegistry::Current().Service<FontLookup>();
 }
 
 Font& FontLookup::Get(std::string_view name) {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <type_traits>
 
+#include "engine/object/Delegate.h"
 #include "engine/object/Object.h"
-#include "engine/runtime/Delegate.h"
 
 namespace engine {
 

@@ -7,16 +7,9 @@
 
 namespace engine::detail {
 
-BundleCache::BundleCache(Engine& engine)
-    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::BeforeUpdate, [this] { RunFrame(); })) {}
+BundleCache::BundleCache() = default;
 
-BundleCache::~BundleCache() {
-    engine_.RemoveFrameHook(hook_);
-}
-
-BundleCache& BundleCache::Current() {
-    return Engine::Current().Service<BundleCache>();
-}
+BundleCache::~BundleCache() = default;
 
 std::shared_ptr<BundleLoad> BundleCache::Start(std::string key) {
     auto load = std::make_shared<BundleLoad>(key, Paths::DataPath() / "Android" / key);
