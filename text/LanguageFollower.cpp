@@ -1,6 +1,7 @@
 #include "text/LanguageFollower.h"
 
 #include "core/EventCenter.h"
+#include "engine/object/GameObject.h"
 #include "model/LanguageManager.h"
 
 void LanguageFollower::Awake() {
@@ -12,4 +13,12 @@ void LanguageFollower::Awake() {
 void LanguageFollower::OnDestroy() {
     EventCenter::GetInstance().RemoveEventListener(LANGUAGE_CHANGE,
                                                    engine::Delegate<>(this, &LanguageFollower::LanguageChange));
+}
+
+std::string LanguageFollower::ScenePath() const {
+    std::string path = GetGameObject()->name;
+    for (const engine::GameObject* parent = GetGameObject()->Parent(); parent; parent = parent->Parent()) {
+        path = parent->name + "/" + path;
+    }
+    return path;
 }

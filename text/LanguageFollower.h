@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/object/Behaviour.h"
 
 /// Base of the components that localise their object: `LanguageChange` runs at creation for every
@@ -15,4 +17,7 @@ protected:
 
     void Awake() override;
     void OnDestroy() override;
+
+    /// The object's place in the scene ("Canvas/UILayer/Setting/Title"), which names its template.
+    std::string ScenePath() const;
 };

@@ -8,7 +8,7 @@ void Multi_Language_Imge::LanguageChange() {
     const auto entry = static_cast<std::size_t>(LanguageManager::GetInstance().languageIndex);
     if (entry >= sprites.size() || !sprites[entry]) return;
     auto* image = GetComponent<engine::Image>();
-    if (!image) throw engine::Fault("'" + GetGameObject()->name + "' has no image to localise");
+    if (!image) throw engine::Fault("'" + ScenePath() + "' has no image to localise");
     image->sprite = sprites[entry];
     if (nativeSize) image->SetNativeSize();
 }
