@@ -17,12 +17,13 @@ std::optional<JsonMgr::Source> JsonMgr::Read(const std::string& fileName) {
         return Source{engine::File::ReadAllText(path), path, inPackage};
     } catch (const engine::Fault& error) {
         const Source unreadable{{}, path, inPackage};
-        SetAside(unreadable, error.what());
+        SetAside(fileName, unreadable, error.what());
         return std::nullopt;
     }
 }
 
 void JsonMgr::Write(const std::string& fileName, const std::string& text) {
+    if (held_.contains(fileName)) return;
     try {
         engine::File::WriteAllText(UserFile(fileName), text);
     } catch (const engine::Fault& error) {
@@ -31,11 +32,13 @@ void JsonMgr::Write(const std::string& fileName, const std::string& text) {
     }
 }
 
-void JsonMgr::SetAside(const Source& source, const std::string& reason) {
+void JsonMgr::SetAside(const std::string& fileName, const Source& source, const std::string& reason) {
     if (source.inPackage) {
         engine::Debug::LogWarning("packaged save file " + source.path.string() +
                                   " is unusable, defaults used: " + reason);
         return;
     }
-    engine::File::KeepAside(source.path, reason);
+    if (engine::File::TryKeepAside(source.path, reason)) return;
+    held_.insert(fileName);
+    engine::Debug::LogError(fileName + " keeps its defaults and is not saved in this run");
 }

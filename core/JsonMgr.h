@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/BaseManager.h"
@@ -13,7 +14,8 @@
 ///
 /// A save goes through a temporary file and a rename, so a crash never leaves a cut file. A file that
 /// cannot be read or does not fit the record is kept aside under a new name (a package file is left
-/// where it is) with a warning, and the record's defaults are used.
+/// where it is) with a warning, and the record's defaults are used. When it cannot be moved, it is
+/// not saved over for the rest of the run. A load never throws.
 class JsonMgr : public BaseManager<JsonMgr> {
 public:
     template <class T>
@@ -23,7 +25,9 @@ public:
     T LoadData(const std::string& fileName, JsonType type = Mapper);
 
 private:
-    static engine::json::Options OptionsOf(JsonType type) { return {type == Mapper}; }
+    static engine::json::Options OptionsOf(JsonType type, const std::string& fileName) {
+        return {type == Mapper, fileName};
+    }
     static std::filesystem::path UserFile(const std::string& fileName);
     /// The text to read and where it came from; nothing when neither folder has the file.
     struct Source {
@@ -31,14 +35,18 @@ private:
         std::filesystem::path path;
         bool inPackage = false;
     };
-    static std::optional<Source> Read(const std::string& fileName);
-    static void Write(const std::string& fileName, const std::string& text);
-    static void SetAside(const Source& source, const std::string& reason);
+    std::optional<Source> Read(const std::string& fileName);
+    void Write(const std::string& fileName, const std::string& text);
+    void SetAside(const std::string& fileName, const Source& source, const std::string& reason);
+
+    /// Bad files that could not be moved aside; saves leave them alone.
+    std::set<std::string> held_;
 };
 
 template <class T>
 void JsonMgr::SaveData(const T& data, const std::string& fileName, JsonType type) {
-    Write(fileName, engine::json::ToJson(data, OptionsOf(type)).dump());
+    const engine::json::Options options = OptionsOf(type, fileName);
+    Write(fileName, engine::json::Dump(engine::json::ToJson(data, options), fileName));
 }
 
 template <class T>
@@ -47,9 +55,9 @@ T JsonMgr::LoadData(const std::string& fileName, JsonType type) {
     const std::optional<Source> source = Read(fileName);
     if (!source) return record;
     try {
-        engine::json::FromJson(engine::json::Json::parse(source->text), record, OptionsOf(type));
-    } catch (const engine::json::Json::exception& error) {
-        SetAside(*source, error.what());
+        engine::json::FromJson(engine::json::Parse(source->text), record, OptionsOf(type, fileName));
+    } catch (const std::exception& error) {
+        SetAside(fileName, *source, error.what());
         return T{};
     }
     return record;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -8,13 +7,15 @@
 #include "core/BaseManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/runtime/ContainerTraits.h"
+#include "engine/runtime/Debug.h"
 #include "engine/runtime/TypeName.h"
 
 /// Stores a record field by field in the preference store, under
 /// keyName + "_" + record type + "_" + field type + "_" + field name (type names as the design spells
 /// them: Int32, Single, String, Boolean, List`1, Dictionary`2, or the record's own). Lists and
 /// dictionaries store their count under the key and their elements under key + i (dictionaries:
-/// key + "_key_" + i and key + "_value_" + i). Nothing in the game uses it.
+/// key + "_key_" + i and key + "_value_" + i). Nothing in the game uses it. A stored count is trusted
+/// only as far as its entries are there: loading stops at the first one missing.
 class PlayerprefsDataMgr : public BaseManager<PlayerprefsDataMgr> {
 public:
     template <class T>
@@ -106,18 +107,47 @@ private:
         } else if constexpr (std::is_same_v<V, bool>) {
             value = engine::PlayerPrefs::GetInt(key, 0) == 1;
         } else if constexpr (engine::IsVector<V>::value) {
-            value.assign(static_cast<std::size_t>(std::max(0, engine::PlayerPrefs::GetInt(key, 0))), {});
-            for (std::size_t i = 0; i < value.size(); ++i) LoadValue(value[i], key + std::to_string(i));
+            value.clear();
+            const int count = engine::PlayerPrefs::GetInt(key, 0);
+            for (int i = 0; i < count; ++i) {
+                const std::string elementKey = key + std::to_string(i);
+                if (!IsStored<typename V::value_type>(elementKey)) return ReportShort(key, count, i);
+                LoadValue(value.emplace_back(), elementKey);
+            }
         } else if constexpr (engine::IsTextDictionary<V>::value) {
             value.Clear();
             const int count = engine::PlayerPrefs::GetInt(key, 0);
             for (int i = 0; i < count; ++i) {
-                std::string entryKey;
-                LoadValue(entryKey, key + "_key_" + std::to_string(i));
-                LoadValue(value[entryKey], key + "_value_" + std::to_string(i));
+                const std::string entryKey = key + "_key_" + std::to_string(i);
+                const std::string valueKey = key + "_value_" + std::to_string(i);
+                if (!engine::PlayerPrefs::HasKey(entryKey)) return ReportShort(key, count, i);
+                std::string name;
+                LoadValue(name, entryKey);
+                LoadValue(value[name], valueKey);
             }
         } else {
             value = LoadData<V>(key);
         }
+    }
+
+    /// Whether anything was saved under the key: the value itself, or any field of a record.
+    template <class V>
+    static bool IsStored(const std::string& key) {
+        if constexpr (std::is_arithmetic_v<V> || std::is_same_v<V, std::string> || engine::IsVector<V>::value ||
+                      engine::IsTextDictionary<V>::value) {
+            return engine::PlayerPrefs::HasKey(key);
+        } else {
+            bool stored = false;
+            V probe{};
+            VisitFields(probe, key, [&stored](auto& field, const std::string& fieldKey) {
+                stored = stored || IsStored<std::remove_cvref_t<decltype(field)>>(fieldKey);
+            });
+            return stored;
+        }
+    }
+
+    static void ReportShort(const std::string& key, int count, int present) {
+        engine::Debug::LogWarning("preference '" + key + "' counts " + std::to_string(count) + " entries but holds " +
+                                  std::to_string(present));
     }
 };

@@ -1,17 +1,16 @@
 #include "engine/assets/FontAsset.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/platform/File.h"
 #include "engine/runtime/Fault.h"
+#include "engine/runtime/JsonText.h"
 
 namespace engine {
 
 std::unique_ptr<FontAsset> FontAsset::FromFile(const std::filesystem::path& file, std::string name) {
     std::vector<std::string> families;
     try {
-        families = nlohmann::json::parse(File::ReadAllText(file)).at("families").get<std::vector<std::string>>();
-    } catch (const nlohmann::json::exception& error) {
+        families = json::Parse(File::ReadAllText(file)).at("families").get<std::vector<std::string>>();
+    } catch (const json::Json::exception& error) {
         throw Fault("font '" + file.string() + "' does not read: " + error.what());
     }
     if (families.empty()) throw Fault("font '" + file.string() + "' names no family");

@@ -11,9 +11,9 @@ Resources& Resources::Current() {
 }
 
 void Resources::Read(detail::AssetKind kind, std::string_view path) {
-    const std::filesystem::path folder = Paths::DataPath() / "Resources";
+    const std::filesystem::path base = Paths::Inside(Paths::DataPath() / "Resources", path);
     for (const std::string_view extension : detail::AssetTable::ExtensionsOf(kind)) {
-        std::filesystem::path file = folder / path;
+        std::filesystem::path file = base;
         file += extension;
         if (!File::Exists(file)) continue;
         assets_.Add(file, std::string(path));

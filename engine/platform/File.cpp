@@ -95,16 +95,27 @@ void File::AppendAllText(const std::filesystem::path& path, std::string_view tex
 std::filesystem::path File::KeepAside(const std::filesystem::path& path, std::string_view reason) {
     std::filesystem::path aside = path;
     aside += ".bad";
-    for (int attempt = 2; std::filesystem::exists(aside); ++attempt) {
+    std::error_code error;
+    for (int attempt = 2; std::filesystem::exists(aside, error); ++attempt) {
         aside = path;
         aside += ".bad-" + std::to_string(attempt);
     }
-    std::error_code error;
+    if (error) Fail("keep aside", path, error.message());
     std::filesystem::rename(path, aside, error);
     if (error) Fail("keep aside", path, error.message());
     Debug::LogWarning("kept '" + path.string() + "' aside as '" + aside.filename().string() +
                       "': " + std::string(reason));
     return aside;
+}
+
+bool File::TryKeepAside(const std::filesystem::path& path, std::string_view reason) {
+    try {
+        KeepAside(path, reason);
+        return true;
+    } catch (const Fault& fault) {
+        Debug::LogError(std::string(fault.what()) + " (" + std::string(reason) + ")");
+        return false;
+    }
 }
 
 }  // namespace engine

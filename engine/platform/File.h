@@ -21,6 +21,8 @@ public:
     /// Moves a file that cannot be used (cut, unparsable) out of the way under a name of its own
     /// ("<name>.bad", "<name>.bad-2", …), logs a warning and returns the new path.
     static std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view reason);
+    /// The same, but a file that cannot be moved is logged as an error instead; false then.
+    static bool TryKeepAside(const std::filesystem::path& path, std::string_view reason);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/platform/File.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/Fault.h"
 #include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
@@ -50,6 +51,22 @@ const std::filesystem::path& Paths::DataPath() {
 
 std::filesystem::path Paths::StreamingAssetsPath() {
     return DataPath() / "StreamingAssets";
+}
+
+std::filesystem::path Paths::Inside(const std::filesystem::path& root, std::string_view relative) {
+    std::filesystem::path path = root;
+    std::string_view rest = relative;
+    for (;;) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part.empty() || part == "." || part == ".." ||
+            part.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
+            throw Fault("'" + std::string(relative) + "' is not a path inside '" + root.string() + "'");
+        }
+        path /= part;
+        if (slash == std::string_view::npos) return path;
+        rest.remove_prefix(slash + 1);
+    }
 }
 
 std::filesystem::path Paths::ResolveUserDataDir(const std::filesystem::path& explicitDir) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace engine {
 
@@ -21,6 +22,10 @@ public:
     static const std::filesystem::path& DataPath();
     /// The package's read-only data folder ("StreamingAssets" in the asset root).
     static std::filesystem::path StreamingAssetsPath();
+
+    /// `root` / `relative`, for a relative path made of plain names joined by "/". Throws `Fault` for
+    /// one that could lead out of `root`: absolute, empty, with a "." or ".." part, a backslash or a NUL.
+    static std::filesystem::path Inside(const std::filesystem::path& root, std::string_view relative);
 
     /// `explicitDir`, else `$XDG_DATA_HOME/quintile`, else `~/.local/share/quintile`.
     static std::filesystem::path ResolveUserDataDir(const std::filesystem::path& explicitDir);

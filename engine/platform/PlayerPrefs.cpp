@@ -1,10 +1,13 @@
 #include "engine/platform/PlayerPrefs.h"
 
+#include <cmath>
+
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
 #include "engine/runtime/Guard.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
@@ -24,13 +27,24 @@ PlayerPrefs& PlayerPrefs::Current() {
 void PlayerPrefs::Load() {
     if (!File::Exists(path_)) return;
     try {
-        auto parsed = nlohmann::ordered_json::parse(File::ReadAllText(path_));
+        auto parsed = json::Parse(File::ReadAllText(path_));
         if (!parsed.is_object()) throw Fault("the preferences are not a JSON object");
         values_ = std::move(parsed);
     } catch (const std::exception& error) {
         // Keep the player's file for inspection rather than overwrite it with an empty store.
-        File::KeepAside(path_, error.what());
+        if (File::TryKeepAside(path_, error.what())) return;
+        held_ = true;
+        Debug::LogError("the preferences start empty and are not saved in this run");
     }
+}
+
+template <class T>
+std::optional<T> PlayerPrefs::NumberAt(std::string_view key, bool (nlohmann::ordered_json::*isKind)() const) const {
+    const auto* value = Find(key);
+    if (!value || !(value->*isKind)()) return std::nullopt;
+    std::optional<T> number = json::NumberAs<T>(*value);
+    if (!number) Debug::LogWarning("preference '" + std::string(key) + "' = " + value->dump() + " is out of range");
+    return number;
 }
 
 void PlayerPrefs::Set(std::string_view key, nlohmann::ordered_json value) {
@@ -44,7 +58,8 @@ const nlohmann::ordered_json* PlayerPrefs::Find(std::string_view key) const {
 }
 
 void PlayerPrefs::Write() {
-    File::WriteAllText(path_, values_.dump(2));
+    if (held_) return;
+    File::WriteAllText(path_, json::Dump(values_, fileName, 2));
     dirty_ = false;
 }
 
@@ -53,17 +68,20 @@ void PlayerPrefs::SetInt(std::string_view key, int value) {
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    const auto* value = Current().Find(key);
-    return value && value->is_number_integer() ? value->get<int>() : defaultValue;
+    return Current().NumberAt<int>(key, &nlohmann::ordered_json::is_number_integer).value_or(defaultValue);
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        // The file could not hold it; the key keeps what it had.
+        Debug::LogWarning("preference '" + std::string(key) + "' is not set to a number that is not finite");
+        return;
+    }
     Current().Set(key, value);
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    const auto* value = Current().Find(key);
-    return value && value->is_number_float() ? value->get<float>() : defaultValue;
+    return Current().NumberAt<float>(key, &nlohmann::ordered_json::is_number_float).value_or(defaultValue);
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {

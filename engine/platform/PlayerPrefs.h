@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,9 @@ namespace engine {
 
 /// The key-value preference store: int, float and text values by key, kept as one JSON file in the
 /// per-user data folder. Read once, when first used; written by `Save` and when the engine ends.
-/// A getter answers its default when the key is absent or holds another kind of value.
+/// A getter answers its default when the key is absent, holds another kind of value or a number out of
+/// the type's range (logged). A store file that cannot be read is kept aside; when even that fails,
+/// the store starts empty and is not saved over it in this run.
 class PlayerPrefs {
 public:
     static constexpr std::string_view fileName = "PlayerPrefs.json";
@@ -37,11 +40,15 @@ private:
     void Load();
     void Set(std::string_view key, nlohmann::ordered_json value);
     const nlohmann::ordered_json* Find(std::string_view key) const;
+    /// The key's number when it is of that kind and fits `T`.
+    template <class T>
+    std::optional<T> NumberAt(std::string_view key, bool (nlohmann::ordered_json::*isKind)() const) const;
     void Write();
 
     std::filesystem::path path_;
     nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
     bool dirty_ = false;
+    bool held_ = false;
 };
 
 }  // namespace engine

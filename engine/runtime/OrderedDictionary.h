@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// A small dictionary that enumerates in insertion order. Lookups scan; it is meant for the
-/// handfuls of entries that saved records hold.
+/// A dictionary that enumerates in insertion order. Lookups go through a hash index, so filling it
+/// from a file is linear however many entries the file holds; a removal renumbers the later entries.
 template <class Key, class Value>
 class OrderedDictionary {
 public:
@@ -24,14 +24,14 @@ public:
     Value& operator[](const Key& key) {
         auto it = Find(key);
         if (it != entries_.end()) return it->second;
-        entries_.emplace_back(key, Value{});
+        Append(key, Value{});
         return entries_.back().second;
     }
 
     /// Adding a key that is already there is a fault.
     void Add(const Key& key, Value value) {
         if (ContainsKey(key)) throw Fault("an entry with the same key already exists");
-        entries_.emplace_back(key, std::move(value));
+        Append(key, std::move(value));
     }
 
     /// The value of a key that must be there; a missing key is a fault.
@@ -48,13 +48,19 @@ public:
     }
 
     bool Remove(const Key& key) {
-        auto it = Find(key);
-        if (it == entries_.end()) return false;
-        entries_.erase(it);
+        const auto slot = index_.find(key);
+        if (slot == index_.end()) return false;
+        const std::size_t removed = slot->second;
+        index_.erase(slot);
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(removed));
+        for (std::size_t i = removed; i < entries_.size(); ++i) index_[entries_[i].first] = i;
         return true;
     }
 
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        index_.clear();
+    }
 
     std::vector<Key> Keys() const {
         std::vector<Key> keys;
@@ -68,19 +74,23 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-    friend bool operator==(const OrderedDictionary&, const OrderedDictionary&) = default;
+    friend bool operator==(const OrderedDictionary& a, const OrderedDictionary& b) { return a.entries_ == b.entries_; }
 
 private:
-    auto Find(const Key& key) {
-        return std::find_if(entries_.begin(), entries_.end(),
-                            [&key](const Entry& entry) { return entry.first == key; });
+    /// The entry's position, or the count when the key is absent.
+    std::ptrdiff_t PositionOf(const Key& key) const {
+        const auto slot = index_.find(key);
+        return static_cast<std::ptrdiff_t>(slot == index_.end() ? entries_.size() : slot->second);
     }
-    auto Find(const Key& key) const {
-        return std::find_if(entries_.begin(), entries_.end(),
-                            [&key](const Entry& entry) { return entry.first == key; });
+    auto Find(const Key& key) { return entries_.begin() + PositionOf(key); }
+    auto Find(const Key& key) const { return entries_.begin() + PositionOf(key); }
+    void Append(const Key& key, Value value) {
+        index_.emplace(key, entries_.size());
+        entries_.emplace_back(key, std::move(value));
     }
 
     std::vector<Entry> entries_;
+    std::unordered_map<Key, std::size_t> index_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/platform/File.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/detail/RethrowIn.h"
 
@@ -18,6 +19,10 @@ using Json = nlohmann::ordered_json;
 using detail::ReadBool;
 using detail::ReadVector2;
 using detail::ReadVector3;
+
+// Each level of objects takes two of JSON (the object, its children); building, copying and
+// destroying the tree recurse once per object level.
+constexpr int templateDepthLimit = 2 * json::maxDepth;
 
 template <class Apply>
 void ApplyIn(const std::string& where, Apply&& apply) {
@@ -127,7 +132,10 @@ private:
     }
 
     static void ApplyFields(const PendingComponent& pending, const detail::TemplateContext& context) {
-        for (const auto& [key, value] : pending.data->items()) {
+        for (const auto& member : pending.data->items()) {
+            // References, not a structured binding: the lambdas below capture them, which clang 14 refuses.
+            const std::string& key = member.key();
+            const Json& value = member.value();
             if (key == "type") continue;
             const std::string where = pending.where + ", field '" + key + "'";
             if (key == "enabled") {
@@ -155,8 +163,8 @@ Prefab::~Prefab() = default;
 std::unique_ptr<Prefab> Prefab::Parse(std::string name, std::string_view text) {
     Json data;
     try {
-        data = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+        data = json::Parse(text, templateDepthLimit);
+    } catch (const Json::exception& error) {
         throw Fault("template '" + name + "' is not JSON: " + error.what());
     }
     return std::unique_ptr<Prefab>(new Prefab(std::move(name), std::move(data)));

@@ -35,7 +35,10 @@ void SettingsRegistry::Read(const detail::Json& json, void* settings, const std:
     if (it == Types().end()) throw Fault("the field's type is not a registered settings class");
     const SettingsType& entry = it->second;
     if (!json.is_object()) throw Fault("expected a JSON object of " + entry.name + " fields, not " + json.dump());
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& member : json.items()) {
+        // References, not a structured binding: the lambda captures one, which clang 14 refuses.
+        const std::string& key = member.key();
+        const detail::Json& value = member.value();
         const auto field = std::find_if(entry.fields.begin(), entry.fields.end(),
                                         [&key](const auto& known) { return known.first == key; });
         if (field == entry.fields.end()) throw Fault(entry.name + " has no field '" + key + "'");

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "engine/testing/Harness.h"
 #include "model/GameModel.h"
 #include "tests/support/AssetFolder.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/RecordingAnalytics.h"
 
 namespace {
@@ -77,6 +79,38 @@ TEST_F(GameModelTest, ToolFileMissingSomeToolsGetsOnlyTheMissingOnes) {
     EXPECT_EQ(model.ItemDic().At("2").num, 7);
     EXPECT_EQ(model.ItemDic().At("1"), ItemInfo(1, 3));
     EXPECT_EQ(model.ItemDic().At("3"), ItemInfo(3, 3));
+}
+
+TEST_F(GameModelTest, TickerNamesThatAreNotUtf8AreSavedRepairedWithAWarning) {
+    AssetFolder::WriteText(assets.Bundle("config") / "Email.txt",
+                           "a\xFF"
+                           "b");
+    quintile::test::LogRecorder log;
+    EXPECT_NO_THROW(model.Init());
+    EXPECT_EQ(engine::File::ReadAllText(engine::Paths::PersistentDataPath() / "EmailAddress.json"),
+              "[\"a\xEF\xBF\xBD"
+              "b\"]");
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("EmailAddress")));
+}
+
+TEST_F(GameModelTest, RecordWhoseBadFileCannotBeKeptAsideTakesDefaultsAndTheOthersStillLoad) {
+    const std::filesystem::path folder = engine::Paths::PersistentDataPath();
+    engine::File::WriteAllText(folder / "GameData.json", R"({"gold": 12)");
+    std::filesystem::create_symlink("GameData.json.bad", folder / "GameData.json.bad");
+    engine::File::WriteAllText(folder / "SpinData.json", R"({"spinNum": 2})");
+    engine::File::WriteAllText(folder / "AwardsData.json", R"({"videoNum": 3})");
+
+    EXPECT_NO_THROW(model.Init());
+    EXPECT_EQ(model.GameData(), GameDataInfo{});
+    EXPECT_EQ(model.spinInfo.spinNum, 2);
+    EXPECT_EQ(model.awardsData.videoNum, 3) << "the last record loads too";
+    EXPECT_EQ(model.TaskDic().Count(), 14u);
+
+    model.GameData().gold = 50;
+    model.SaveGameData();
+    model.SaveSpinData();
+    EXPECT_EQ(engine::File::ReadAllText(folder / "GameData.json"), R"({"gold": 12)") << "not saved over";
+    EXPECT_EQ(JsonMgr::GetInstance().LoadData<SpinInfo>("SpinData").spinNum, 2);
 }
 
 TEST_F(GameModelTest, MissingTickerNamesLeaveTheListEmpty) {

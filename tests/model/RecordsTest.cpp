@@ -94,6 +94,25 @@ TEST_F(SaveFileTest, MissingMembersKeepDefaultsUnknownOnesAreDroppedAndIntegersR
     EXPECT_NE(Read("GameData").find(R"("ppMoney":12.0)"), std::string::npos);
 }
 
+TEST_F(SaveFileTest, NumbersOutOfRangeKeepTheirDefaultsAndTheRestOfTheRecordSurvivesTwoLaunches) {
+    Write("GameData", R"({"gold": 1200, "ppMoney": 1e39, "score": 3000000000, "amzMoney": 4.5})");
+    GameModel& model = Restart();
+    EXPECT_EQ(model.GameData().gold, 1200);
+    EXPECT_EQ(model.GameData().ppMoney, 0.0f);
+    EXPECT_EQ(model.GameData().score, 0);
+    EXPECT_FLOAT_EQ(model.GameData().amzMoney, 4.5f);
+    model.SaveGameData();
+    EXPECT_EQ(Read("GameData").find("null"), std::string::npos);
+    EXPECT_EQ(Restart().GameData().gold, 1200);
+}
+
+TEST_F(SaveFileTest, NullMemberCountsAsMissingAndTheOrdersStay) {
+    Write("OrderData", R"({"PPBtn_1": {"num": 300, "type": null, "time": "t1"}, "Specoial": {"num": 1000}})");
+    GameModel& model = Restart();
+    EXPECT_EQ(model.orderList, (std::vector<std::string>{"PPBtn_1", "Specoial"}));
+    EXPECT_EQ(model.OrderDic().At("PPBtn_1"), OrderInfo("t1", "", 300, ""));
+}
+
 TEST_F(SaveFileTest, RecordsComeBackEqualAndDictionariesKeepTheirOrder) {
     GameModel& model = Restart();
     model.GameData().amzAccount = "a@b.c";

@@ -1,6 +1,7 @@
 #include "engine/assets/detail/BundleCache.h"
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/MissingAssetFault.h"
 #include "engine/assets/detail/BundleLoad.h"
 #include "engine/platform/Ascii.h"
 #include "engine/platform/Paths.h"
@@ -12,7 +13,15 @@ BundleCache::BundleCache() = default;
 BundleCache::~BundleCache() = default;
 
 std::shared_ptr<BundleLoad> BundleCache::Start(std::string key) {
-    auto load = std::make_shared<BundleLoad>(key, Paths::DataPath() / "Android" / key);
+    // A bundle is one folder of "Android/"; a name that is a path names none.
+    std::filesystem::path folder;
+    try {
+        if (key.find('/') != std::string::npos) throw Fault("a bundle name is not a path");
+        folder = Paths::Inside(Paths::DataPath() / "Android", key);
+    } catch (const Fault& fault) {
+        throw MissingAssetFault("there is no bundle '" + key + "': " + fault.what());
+    }
+    auto load = std::make_shared<BundleLoad>(key, std::move(folder));
     loads_[std::move(key)] = load;
     return load;
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/runtime/JsonText.h"
+
 namespace engine::detail {
 
 namespace {
@@ -16,7 +18,7 @@ std::array<float, N> ReadNumbers(const Json& json) {
         throw Fault("expected an array of " + std::to_string(N) + " numbers, not " + Describe(json));
     }
     std::array<float, N> numbers{};
-    for (std::size_t i = 0; i < N; ++i) numbers[i] = static_cast<float>(ReadNumber(json[i]));
+    for (std::size_t i = 0; i < N; ++i) numbers[i] = ReadFloat(json[i]);
     return numbers;
 }
 
@@ -30,6 +32,12 @@ bool ReadBool(const Json& json) {
 double ReadNumber(const Json& json) {
     if (!json.is_number()) throw Fault("expected a number, not " + Describe(json));
     return json.get<double>();
+}
+
+float ReadFloat(const Json& json) {
+    const double value = ReadNumber(json);
+    if (!json::NumberAs<float>(json)) throw Fault("the number " + json.dump() + " is out of range");
+    return static_cast<float>(value);
 }
 
 long long ReadInteger(const Json& json) {

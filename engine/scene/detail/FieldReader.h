@@ -19,6 +19,8 @@ using Json = nlohmann::ordered_json;
 
 bool ReadBool(const Json& json);
 double ReadNumber(const Json& json);
+/// A number within a float's range.
+float ReadFloat(const Json& json);
 long long ReadInteger(const Json& json);
 const std::string& ReadText(const Json& json);
 Color ReadColor(const Json& json);
@@ -46,6 +48,8 @@ void ReadField(const Json& json, T& out, const TemplateContext& context) {
         const long long value = ReadInteger(json);
         if (!std::in_range<T>(value)) ThrowOutOfRange(value);
         out = static_cast<T>(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        out = ReadFloat(json);
     } else if constexpr (std::is_floating_point_v<T>) {
         out = static_cast<T>(ReadNumber(json));
     } else if constexpr (std::is_same_v<T, std::string>) {

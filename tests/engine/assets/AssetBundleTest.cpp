@@ -84,6 +84,9 @@ TEST_F(AssetBundleTest, UnreadableFileIsLeftOutAndLogged) {
 TEST_F(AssetBundleTest, MissingBundleOrAssetIsATypedFault) {
     EXPECT_THROW(AssetBundle::Load("nowhere"), MissingAssetFault);
     EXPECT_THROW(AssetBundle::Load(""), MissingAssetFault);
+    for (const char* path : {"..", "../Android/image", "image/..", "/etc"}) {
+        EXPECT_THROW(AssetBundle::Load(path), MissingAssetFault) << "a bundle name is never a path: " << path;
+    }
     EXPECT_THROW(AssetBundle::LoadAsync("nowhere").Bundle(), MissingAssetFault);
     try {
         AssetBundle::Load("image").LoadAsset<engine::Sprite>("Element_4");

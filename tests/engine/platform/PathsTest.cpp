@@ -42,4 +42,14 @@ TEST(PathsTest, FoldersOfTheRunningEngine) {
     EXPECT_EQ(Paths::StreamingAssetsPath(), assets.Root() / "StreamingAssets");
 }
 
+TEST(PathsTest, InsideAcceptsOnlyPlainNamesBelowTheRoot) {
+    EXPECT_EQ(Paths::Inside("/assets", "Font/FZZDHJW"), "/assets/Font/FZZDHJW");
+    EXPECT_EQ(Paths::Inside("/assets", "prefab"), "/assets/prefab");
+    const std::string_view bads[] = {"",        "/etc",  "../etc", "Font/../../etc",           "Font/./x",
+                                     "Font//x", "Font/", "a\\b",   std::string_view("a\0b", 3)};
+    for (const std::string_view bad : bads) {
+        EXPECT_THROW(Paths::Inside("/assets", bad), engine::Fault) << bad;
+    }
+}
+
 }  // namespace

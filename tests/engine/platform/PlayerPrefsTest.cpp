@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/platform/File.h"
 #include "engine/runtime/Debug.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/LogRecorder.h"
 
 namespace {
 
@@ -83,6 +86,44 @@ TEST_F(PlayerPrefsTest, UnreadableStoreIsKeptAsideAndLogged) {
     aside += ".bad";
     EXPECT_EQ(engine::File::ReadAllText(aside), R"({"SoundSwitch": 0, "RealGift)");
     EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("PlayerPrefs.json.bad")));
+}
+
+TEST_F(PlayerPrefsTest, NumbersOutOfTheirTypesRangeGiveTheDefaultAndAreLogged) {
+    engine::File::WriteAllText(PrefsFile(), R"({"Big": 99999999999, "Huge": 1e39, "Fine": 2.5, "Whole": -7})");
+    quintile::test::LogRecorder log;
+    EXPECT_EQ(PlayerPrefs::GetInt("Big", 1), 1);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Huge", 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Fine"), 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("Whole"), -7);
+    EXPECT_EQ(log.warnings.size(), 2u);
+
+    PlayerPrefs::SetFloat("Fine", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::SetFloat("Fine", std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Fine"), 2.5f) << "a number the file cannot hold is not stored";
+    EXPECT_EQ(log.warnings.size(), 4u);
+}
+
+TEST_F(PlayerPrefsTest, DeeplyNestedStoreIsKeptAside) {
+    const std::string deep = R"({"a":)" + std::string(120'000, '[') + std::string(120'000, ']') + R"(,"b":0})";
+    engine::File::WriteAllText(PrefsFile(), deep);
+    EXPECT_EQ(PlayerPrefs::GetInt("b", 1), 1);
+    std::filesystem::path aside = PrefsFile();
+    aside += ".bad";
+    EXPECT_TRUE(engine::File::Exists(aside));
+}
+
+TEST_F(PlayerPrefsTest, StoreThatCannotBeKeptAsideStartsEmptyAndIsNotSavedOver) {
+    engine::File::WriteAllText(PrefsFile(), R"({"SoundSwitch": 0, "RealGift)");
+    std::filesystem::path aside = PrefsFile();
+    aside += ".bad";
+    std::filesystem::create_symlink(aside.filename(), aside);
+    quintile::test::LogRecorder log;
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundSwitch", 1), 1);
+    EXPECT_FALSE(log.errors.empty());
+    PlayerPrefs::SetInt("SoundSwitch", 1);
+    PlayerPrefs::Save();
+    harness.Restart();
+    EXPECT_EQ(engine::File::ReadAllText(PrefsFile()), R"({"SoundSwitch": 0, "RealGift)");
 }
 
 }  // namespace

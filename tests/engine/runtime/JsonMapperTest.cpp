@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/runtime/JsonMapper.h"
+#include "tests/support/LogRecorder.h"
 
 namespace json = engine::json;
 
@@ -65,6 +69,51 @@ TEST(JsonMapperTest, MemberOfTheWrongKindIsAJsonError) {
     Record record;
     EXPECT_THROW(json::FromJson(json::Json::parse(R"({"hp": "five"})"), record), json::Json::exception);
     EXPECT_THROW(json::FromJson(json::Json::parse(R"([1, 2])"), record), json::Json::exception);
+}
+
+TEST(JsonMapperTest, NullMembersCountAsMissingAndEmptyAnOptional) {
+    Record record;
+    record.status = "IP";
+    json::FromJson(json::Json::parse(R"({"hp": null, "ppMoney": 2, "status": null, "names": [null, "b"],)"
+                                     R"( "items": {"1": null}})"),
+                   record);
+    EXPECT_EQ(record.hp, 5);
+    EXPECT_FLOAT_EQ(record.ppMoney, 2.0f);
+    EXPECT_EQ(record.status, std::nullopt);
+    EXPECT_EQ(record.names, (std::vector<std::string>{"", "b"}));
+    EXPECT_EQ(record.items.At("1"), Item{}) << "a null entry is one with its defaults";
+}
+
+TEST(JsonMapperTest, NumberItsFieldCannotHoldKeepsTheFieldAndTheRestOfTheRecordAndIsLogged) {
+    const char* texts[] = {R"({"hp": 99999999999, "account": "kept"})", R"({"hp": 3000000000, "account": "kept"})",
+                           R"({"hp": 2.5, "account": "kept"})", R"({"ppMoney": 1e39, "account": "kept"})",
+                           R"({"ppMoney": -1e39, "account": "kept"})"};
+    for (const char* text : texts) {
+        quintile::test::LogRecorder log;
+        Record record;
+        json::FromJson(json::Json::parse(text), record, {true, "GameData"});
+        EXPECT_EQ(record.hp, 5) << text;
+        EXPECT_EQ(record.ppMoney, 0.0f) << text;
+        EXPECT_EQ(record.account, "kept") << text;
+        EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("GameData"))) << text;
+    }
+}
+
+TEST(JsonMapperTest, NonFiniteFloatIsNeverWrittenSoItReadsBackAsTheDefault) {
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()}) {
+        quintile::test::LogRecorder log;
+        Record record;
+        record.hp = 1200;
+        record.ppMoney = bad;
+        const json::Json written = json::ToJson(record);
+        EXPECT_FALSE(written.contains("ppMoney"));
+        Record loaded;
+        json::FromJson(json::Json::parse(written.dump()), loaded);
+        EXPECT_EQ(loaded.hp, 1200);
+        EXPECT_EQ(loaded.ppMoney, 0.0f);
+        EXPECT_EQ(log.warnings.size(), 1u);
+    }
 }
 
 TEST(JsonMapperTest, PlainKindLeavesDictionariesOut) {

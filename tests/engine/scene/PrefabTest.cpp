@@ -160,6 +160,15 @@ TEST_F(PrefabTest, BadDataIsAFaultNamingTheSpot) {
         {R"({"name": "P", "components": [{"type": "TestText", "fontSize": "big"}]})", "expected a whole number"},
         {R"({"name": "P", "components": [{"type": "TestText", "fontSize": 1e12}]})", "expected a whole number"},
         {R"({"name": "P", "components": [{"type": "TestText", "fontSize": 99999999999}]})", "out of range"},
+        {R"({"name": "P", "components": [{"type": "TestImage", "fillAmount": 1e39}]})", "out of range"},
+        {R"({"name": "P", "rect": {"pivot": [1e39, 0]}})", "out of range"},
+        {R"({"name": "P", "components": [{"type": "TestImage", "sprite": "../../../../../../etc:hostname"}]})",
+         "names a path"},
+        {R"({"name": "P", "components": [{"type": "TestImage", "sprite": "image:../Element_1"}]})", "names a path"},
+        {R"({"name": "P", "components": [{"type": "TestText", "font": "Resources:../../../etc/hostname"}]})",
+         "is not a path inside"},
+        {R"({"name": "P", "components": [{"type": "TestText", "font": "Resources:/etc/hostname"}]})",
+         "is not a path inside"},
         {R"({"name": "P", "components": [{"type": "TestImage", "color": "red"}]})", "expected a colour"},
         {R"({"name": "P", "components": [{"type": "TestImage", "imageType": "Sliced"}]})", "'Sliced' is not one"},
         {R"({"name": "P", "components": [{"type": "TestButton", "target": "P/Gone"}]})", "no object 'P/Gone'"},
@@ -191,6 +200,25 @@ TEST_F(PrefabTest, BadDataIsAFaultNamingTheSpot) {
         EXPECT_THAT(fault.what(), HasSubstr("template 'P' is not JSON"));
     }
     EXPECT_THROW(Prefab::Parse("P", "[{}, {}]")->Root(), engine::Fault) << "a template has one top-level object";
+}
+
+TEST_F(PrefabTest, TextTooDeepOrANumberBeyondADoubleIsRefusedAsNotJson) {
+    std::string children;
+    for (int level = 0; level < 100'000; ++level) children += R"({"children": [)";
+    for (int level = 0; level < 100'000; ++level) children += "]}";
+    const std::string nestedNumber = R"({"components": [{"type": "TestText", "fontSize": )" +
+                                     std::string(100'000, '[') + "1" + std::string(100'000, ']') + "}]}";
+    for (const std::string& text : {children, nestedNumber, std::string(R"({"name": 1e999})")}) {
+        try {
+            Prefab::Parse("P", text);
+            ADD_FAILURE() << text.substr(0, 40);
+        } catch (const engine::Fault& fault) {
+            EXPECT_THAT(fault.what(), HasSubstr("template 'P' is not JSON")) << text.substr(0, 40);
+        }
+    }
+    const std::string deepButAllowed = R"({"components": [{"type": "TestText", "fontSize": )" + std::string(100, '[') +
+                                       "1" + std::string(100, ']') + "}]}";
+    EXPECT_THROW(Prefab::Parse("P", deepButAllowed)->Instantiate(), engine::Fault) << "and the message is built";
 }
 
 }  // namespace
