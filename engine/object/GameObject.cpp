@@ -209,8 +209,10 @@ std::unique_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
     std::vector<std::unique_ptr<Component>> clones;
     for (const auto& component : components_) {
         std::unique_ptr<Component> cloned = component->Clone();
-        if (typeid(*cloned) != typeid(*component)) {
-            throw Fault(std::string("component ") + typeid(*component).name() + " on '" + name +
+        const Component& original = *component;
+        const Component& copy = *cloned;
+        if (typeid(copy) != typeid(original)) {
+            throw Fault(std::string("component ") + typeid(original).name() + " on '" + name +
                         "' does not override Clone");
         }
         map.Add(component.get(), cloned.get());
