@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/BoardComponents.h"
 #include "core/CoreComponents.h"
 #include "engine/main/Engine.h"
 #include "engine/object/GameObject.h"
@@ -15,11 +16,16 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSources.h"
 #include "engine/ui/BuiltInComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/GameModel.h"
+#include "model/LanguageManager.h"
 #include "model/ModelComponents.h"
+#include "sdk/SDKTool.h"
 #include "sdk/SdkComponents.h"
 #include "text/TextComponents.h"
 
@@ -79,6 +85,7 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string assets;
     std::string dataDir;
+    std::string scene;
     engine::EngineSettings settings;
     app.add_flag("--headless", headless, "Run without a window or sound for --frames or --seconds (default 1 frame)");
     app.add_option("--seconds", seconds, "With --headless: stop after this many seconds of frames");
@@ -92,6 +99,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "Per-user data folder");
     app.add_option("--language", settings.language, "Device language code, such as es");
     app.add_option("--region", settings.region, "Device region code, such as MX");
+    app.add_option("--scene", scene, "Open this scene of bundle \"scene\" directly, such as Game");
     CLI11_PARSE(app, argc, argv);
 
     settings.dataDir = engine::Paths::ResolveUserDataDir(dataDir);
@@ -102,8 +110,23 @@ int main(int argc, char** argv) {
     RegisterModelComponents();
     RegisterSdkComponents();
     RegisterTextComponents();
+    RegisterBoardComponents();
     engine::Engine engine(settings);
-    BuildDemoScene();
+    engine.Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
+    if (scene.empty()) {
+        BuildDemoScene();
+    } else {
+        // What the loading screen does before it opens a scene.
+        GameModel::GetInstance().Init();
+        SDKTool::GetInstance().SDKInit();
+        LanguageManager::GetInstance().LoadLanguage();
+        try {
+            engine.Scenes().LoadScene(scene);
+        } catch (const engine::Fault& fault) {
+            engine::Debug::LogException(fault, "--scene");
+            return 1;
+        }
+    }
 
     if (headless && screenshot.empty()) {
         const int count = frames > 0 ? frames : std::max(1, static_cast<int>(std::ceil(seconds / fixedFrame)));

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/BareSdlCopies.h"
 #include "engine/assets/Sprite.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/render/FontCache.h"
-#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -90,12 +90,13 @@ public:
                           "</color>  x3 combo";
         }
         renderer_->Draw();  // rasterises the glyphs into the atlas
-        MakeBareList(*canvas);
+        bare_ = std::make_unique<BareSdlCopies>(*target_, fonts_, frameHeight);
+        for (const auto& child : canvas->Children()) bare_->Add(*child->GetComponent<engine::Graphic>());
     }
     ~Board() {
         renderer_.reset();
+        bare_.reset();
         engine::FontLookup::Current().SetProvider(nullptr);
-        for (SDL_Texture* texture : textures_) SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(target_);
         SDL_FreeSurface(frame_);
         std::filesystem::remove_all(folder_);
@@ -106,80 +107,9 @@ public:
         SDL_RenderFlush(target_);
     }
 
-    void DrawBare() {
-        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-        SDL_RenderClear(target_);
-        for (const Copy& copy : copies_) {
-            SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
-            SDL_SetTextureAlphaMod(copy.texture, copy.color.a);
-            SDL_RenderCopyF(target_, copy.texture, copy.hasSource ? &copy.source : nullptr, &copy.destination);
-        }
-        SDL_RenderFlush(target_);
-    }
+    void DrawBare() { bare_->Draw(); }
 
 private:
-    struct Copy {
-        SDL_Texture* texture;
-        bool hasSource;
-        SDL_Rect source;
-        SDL_FRect destination;
-        engine::Color32 color;
-    };
-
-    SDL_Texture* Texture(const SDL_Surface& surface) {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, const_cast<SDL_Surface*>(&surface));
-        // The same blending and filtering as the engine's textures, so both draw the same frame.
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        textures_.push_back(texture);
-        return texture;
-    }
-
-    /// Each graphic's quads as copies in the frame's coordinates (y down), worked out once.
-    void MakeBareList(engine::GameObject& canvas) {
-        std::vector<SDL_Texture*> tileTextures;
-        for (const auto& tile : tiles_) tileTextures.push_back(Texture(tile->Surface()));
-        SDL_Texture* glyphs = nullptr;
-        for (const auto& child : canvas.Children()) {
-            auto* graphic = child->GetComponent<engine::Graphic>();
-            const engine::Mesh& mesh = graphic->GetMesh();
-            SDL_Texture* texture = nullptr;
-            SDL_Rect atlasSize{0, 0, 0, 0};
-            if (auto* image = dynamic_cast<engine::Image*>(graphic)) {
-                for (std::size_t kind = 0; kind < tiles_.size(); ++kind) {
-                    if (tiles_[kind].get() == image->sprite) texture = tileTextures[kind];
-                }
-            } else {
-                auto* label = static_cast<engine::Text*>(graphic);
-                engine::GlyphAtlas* atlas =
-                    fonts_.AtlasOf(engine::FontLookup::Current().Get(label->font), label->fontSize);
-                if (!glyphs) glyphs = Texture(atlas->Surface());
-                texture = glyphs;
-                atlasSize = {0, 0, atlas->Width(), atlas->Height()};
-            }
-            for (std::size_t quad = 0; quad + 3 < mesh.vertices.size(); quad += 4) {
-                const engine::Vector3 lowLeft = graphic->GetTransform()->TransformPoint(mesh.vertices[quad].position);
-                const engine::Vector3 highRight =
-                    graphic->GetTransform()->TransformPoint(mesh.vertices[quad + 2].position);
-                const float top = std::max(lowLeft.y, highRight.y);
-                const float left = std::min(lowLeft.x, highRight.x);
-                Copy copy{texture, atlasSize.w > 0, {}, {}, mesh.vertices[quad].color};
-                copy.destination = {left, static_cast<float>(frameHeight) - top, std::abs(highRight.x - lowLeft.x),
-                                    std::abs(highRight.y - lowLeft.y)};
-                if (copy.hasSource) {
-                    const engine::Vector2 uvMin = mesh.vertices[quad].uv;
-                    const engine::Vector2 uvMax = mesh.vertices[quad + 2].uv;
-                    copy.source = {
-                        static_cast<int>(std::lround(uvMin.x * static_cast<float>(atlasSize.w))),
-                        static_cast<int>(std::lround(uvMin.y * static_cast<float>(atlasSize.h))),
-                        static_cast<int>(std::lround((uvMax.x - uvMin.x) * static_cast<float>(atlasSize.w))),
-                        static_cast<int>(std::lround((uvMax.y - uvMin.y) * static_cast<float>(atlasSize.h)))};
-                }
-                copies_.push_back(copy);
-            }
-        }
-    }
-
     std::filesystem::path folder_;
     engine::testing::Harness harness_;
     engine::FontCache fonts_;
@@ -187,8 +117,7 @@ private:
     SDL_Renderer* target_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::vector<std::unique_ptr<engine::Sprite>> tiles_;
-    std::vector<SDL_Texture*> textures_;
-    std::vector<Copy> copies_;
+    std::unique_ptr<BareSdlCopies> bare_;
 };
 
 void Render300SpritesAnd30LabelsThroughTheEngine(benchmark::State& state) {

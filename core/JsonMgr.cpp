@@ -42,3 +42,7 @@ void JsonMgr::SetAside(const std::string& fileName, const Source& source, const 
     held_.insert(fileName);
     engine::Debug::LogError(fileName + " keeps its defaults and is not saved in this run");
 }
+
+void JsonMgr::KeepAside(const std::string& fileName, const std::string& reason) {
+    if (const std::optional<Source> source = Read(fileName)) SetAside(fileName, *source, reason);
+}

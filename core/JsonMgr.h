@@ -23,6 +23,8 @@ public:
     /// The record of that file, or a fresh one (its defaults) when there is none.
     template <class T>
     T LoadData(const std::string& fileName, JsonType type = Mapper);
+    /// Keeps the file aside as an unreadable one is, for a record whose content the caller rejects.
+    void KeepAside(const std::string& fileName, const std::string& reason);
 
 private:
     static engine::json::Options OptionsOf(JsonType type, const std::string& fileName) {

@@ -2,12 +2,11 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/ResetOnCopy.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Signal.h"
 
 namespace engine {
-
-class Graphic;
 
 /// A control that calls its listeners when clicked. A button that is not interactable still takes the
 /// pointer (nothing under it hears the press) but calls nobody. Its target graphic is tinted by state.

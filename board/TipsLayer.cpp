@@ -1,0 +1,58 @@
+#include "board/TipsLayer.h"
+
+#include "board/VideoOffer.h"
+#include "core/AudioManager.h"
+#include "core/ScenesMgr.h"
+#include "engine/runtime/Debug.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "model/GameManager.h"
+#include "model/GameModel.h"
+#include "sdk/SDKTool.h"
+
+void TipsLayer::Awake() {
+    mask = GameManager::GetInstance().ShowMask();
+    engine::Transform* tip = GetTransform();
+    tip->SetSiblingIndex(tip->GetSiblingIndex() + 1);
+    WireButton(2, &TipsLayer::OnClickYes);
+    WireButton(3, &TipsLayer::OnClickNo);
+    SDKTool::GetInstance().PpRewardPageImpression();
+}
+
+void TipsLayer::WireButton(int childIndex, void (TipsLayer::*handler)()) {
+    engine::Transform* child = GetTransform()->GetChild(childIndex);
+    auto* button = child ? child->GetGameObject()->GetComponentInChildren<engine::Button>() : nullptr;
+    if (!button) {
+        throw engine::MissingReferenceFault("the resume tip has no button at child " + std::to_string(childIndex));
+    }
+    button->onClick.AddListener([this, handler] { (this->*handler)(); }, this);
+}
+
+void TipsLayer::Start() {
+    engine::Tween::Scale(GetTransform(), 1.0f, 0.5f).SetEase(engine::Ease::OutBack);
+}
+
+void TipsLayer::HideTip() {
+    if (mask) GameManager::GetInstance().HideMask(mask.Get(), 0.0f);
+    engine::Tween::Scale(GetTransform(), 0.0f, 0.3f);
+}
+
+void TipsLayer::OnClickYes() {
+    AudioManager::GetInstance().Click();
+    HideTip();
+}
+
+void TipsLayer::OnClickNo() {
+    engine::Debug::Log("resume tip: a new board for a video");
+    AudioManager::GetInstance().Click();
+    ShowVideoOrToast("Tips", [self = engine::WeakRef<TipsLayer>(this)] {
+        if (self) self->RestartBoard();
+    });
+}
+
+void TipsLayer::RestartBoard() {
+    engine::Debug::Log("resume tip: video watched, dealing a new board");
+    HideTip();
+    GameModel::GetInstance().elementList.clear();
+    ScenesMgr::GetInstance().LoadScene("Game");
+}
