@@ -52,6 +52,4 @@ private:
 }  // namespace engine
 
 template <>
-struct engine::detail::AssetTraits<engine::Prefab> {
-    static constexpr AssetKind kind = AssetKind::Template;
-};
+struct engine::detail::AssetTraits<engine::Prefab> : AssetTraitsOf<AssetKind::Template> {};

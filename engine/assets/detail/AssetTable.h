@@ -24,22 +24,18 @@ inline constexpr std::size_t assetKindCount = 5;
 /// (`Prefab`), which adds theirs.
 template <class T>
 struct AssetTraits;
-template <>
-struct AssetTraits<Sprite> {
-    static constexpr AssetKind kind = AssetKind::Sprite;
+template <AssetKind Kind>
+struct AssetTraitsOf {
+    static constexpr AssetKind kind = Kind;
 };
 template <>
-struct AssetTraits<AudioClip> {
-    static constexpr AssetKind kind = AssetKind::AudioClip;
-};
+struct AssetTraits<Sprite> : AssetTraitsOf<AssetKind::Sprite> {};
 template <>
-struct AssetTraits<TextAsset> {
-    static constexpr AssetKind kind = AssetKind::TextAsset;
-};
+struct AssetTraits<AudioClip> : AssetTraitsOf<AssetKind::AudioClip> {};
 template <>
-struct AssetTraits<FontAsset> {
-    static constexpr AssetKind kind = AssetKind::FontAsset;
-};
+struct AssetTraits<TextAsset> : AssetTraitsOf<AssetKind::TextAsset> {};
+template <>
+struct AssetTraits<FontAsset> : AssetTraitsOf<AssetKind::FontAsset> {};
 
 template <class T>
 constexpr AssetKind KindOf() {
