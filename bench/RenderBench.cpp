@@ -132,4 +132,63 @@ void Render300SpritesAnd30LabelsAsBareSdlCopies(benchmark::State& state) {
 }
 BENCHMARK(Render300SpritesAnd30LabelsAsBareSdlCopies)->Unit(benchmark::kMillisecond);
 
+/// One plain-coloured image over a whole 540 × 960 frame, through the engine and as one bare fill.
+class PlainScreen {
+public:
+    explicit PlainScreen(engine::Color color)
+        : frame_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          target_(SDL_CreateSoftwareRenderer(frame_)),
+          color_(engine::Color32::From(color)) {
+        engine::Screen::SetSize(width, height);
+        renderer_ = std::make_unique<engine::Renderer>(*target_, fonts_);
+        engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        Place("Backdrop", canvas, {0.0f, 0.0f}, {1080.0f, 1920.0f})->AddComponent<engine::Image>()->color = color;
+    }
+    ~PlainScreen() {
+        renderer_.reset();
+        SDL_DestroyRenderer(target_);
+        SDL_FreeSurface(frame_);
+    }
+
+    void DrawWithEngine() {
+        renderer_->Draw();
+        SDL_RenderFlush(target_);
+    }
+
+    void DrawBare() {
+        SDL_SetRenderDrawBlendMode(target_, color_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+        SDL_SetRenderDrawColor(target_, color_.r, color_.g, color_.b, color_.a);
+        SDL_RenderFillRect(target_, nullptr);
+        SDL_RenderFlush(target_);
+    }
+
+private:
+    static constexpr int width = 540;
+    static constexpr int height = 960;
+    engine::testing::Harness harness_;
+    engine::FontCache fonts_;
+    SDL_Surface* frame_;
+    SDL_Renderer* target_;
+    engine::Color32 color_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
+
+const engine::Color opaque{0.2f, 0.6f, 0.9f, 1.0f};
+const engine::Color translucent{0.2f, 0.6f, 0.9f, 0.5f};
+
+void RenderPlainImageThroughTheEngine(benchmark::State& state) {
+    PlainScreen screen(state.range(0) != 0 ? opaque : translucent);
+    for (auto _ : state) screen.DrawWithEngine();
+}
+BENCHMARK(RenderPlainImageThroughTheEngine)->ArgName("opaque")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void RenderPlainImageAsABareFill(benchmark::State& state) {
+    PlainScreen screen(state.range(0) != 0 ? opaque : translucent);
+    for (auto _ : state) screen.DrawBare();
+}
+BENCHMARK(RenderPlainImageAsABareFill)->ArgName("opaque")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 }  // namespace

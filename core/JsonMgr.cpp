@@ -2,6 +2,7 @@
 
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/runtime/Debug.h"
 
 std::filesystem::path JsonMgr::UserFile(const std::string& fileName) {
@@ -12,6 +13,10 @@ std::optional<JsonMgr::Source> JsonMgr::Read(const std::string& fileName) {
     const std::filesystem::path packaged = engine::Paths::StreamingAssetsPath() / (fileName + ".json");
     const bool inPackage = engine::File::Exists(packaged);
     const std::filesystem::path path = inPackage ? packaged : UserFile(fileName);
+    if (!inPackage) {
+        // A save still on its way to the disk is the file's content.
+        if (auto queued = engine::SaveQueue::Current().Pending(path)) return Source{std::move(*queued), path, false};
+    }
     if (!engine::File::Exists(path)) return std::nullopt;
     try {
         return Source{engine::File::ReadAllText(path), path, inPackage};
@@ -22,14 +27,10 @@ std::optional<JsonMgr::Source> JsonMgr::Read(const std::string& fileName) {
     }
 }
 
-void JsonMgr::Write(const std::string& fileName, const std::string& text) {
+void JsonMgr::Write(const std::string& fileName, std::string text) {
     if (held_.contains(fileName)) return;
-    try {
-        engine::File::WriteAllText(UserFile(fileName), text);
-    } catch (const engine::Fault& error) {
-        // The record stays in memory and its next save tries again.
-        engine::Debug::LogError("cannot save " + fileName + ": " + error.what());
-    }
+    // The record stays in memory, so a failed write is retried by its next save.
+    engine::SaveQueue::Current().Write(UserFile(fileName), std::move(text));
 }
 
 void JsonMgr::SetAside(const std::string& fileName, const Source& source, const std::string& reason) {

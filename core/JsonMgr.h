@@ -12,7 +12,8 @@
 /// One JSON file per record: written to the per-user data folder, read from the package's read-only
 /// data folder first, then from the per-user folder. Keeps no cache.
 ///
-/// A save goes through a temporary file and a rename, so a crash never leaves a cut file. A file that
+/// A save serialises the record at once and leaves the disk work to the save queue (a temporary file
+/// and a rename, so a crash never leaves a cut file); a load sees a save still queued. A file that
 /// cannot be read or does not fit the record is kept aside under a new name (a package file is left
 /// where it is) with a warning, and the record's defaults are used. When it cannot be moved, it is
 /// not saved over for the rest of the run. A load never throws.
@@ -38,7 +39,7 @@ private:
         bool inPackage = false;
     };
     std::optional<Source> Read(const std::string& fileName);
-    void Write(const std::string& fileName, const std::string& text);
+    void Write(const std::string& fileName, std::string text);
     void SetAside(const std::string& fileName, const Source& source, const std::string& reason);
 
     /// Bad files that could not be moved aside; saves leave them alone.

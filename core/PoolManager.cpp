@@ -22,7 +22,7 @@ engine::GameObject* PoolManager::Take(const std::string& key, engine::Transform*
         // Objects that went with their scene are skipped, not handed out.
         while (!object && !parked.empty()) {
             object = parked.front().Get();
-            parked.erase(parked.begin());
+            parked.pop_front();
         }
     }
     if (!object) object = make(parent);

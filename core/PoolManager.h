@@ -1,9 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "core/BaseManager.h"
 #include "engine/object/GameObject.h"
@@ -29,7 +29,7 @@ public:
     void Clear();
 
     engine::WeakRef<engine::Transform> poolRoot;
-    std::unordered_map<std::string, std::vector<engine::WeakRef<engine::GameObject>>> poolDic;
+    std::unordered_map<std::string, std::deque<engine::WeakRef<engine::GameObject>>> poolDic;
     engine::WeakRef<engine::GameObject> curObj;
 
 private:

@@ -7,6 +7,8 @@
 /// distance in the effect colour, drawn under it.
 class TextOutlineHandler {
 public:
+    bool operator==(const TextOutlineHandler&) const = default;
+
     static constexpr float kMaxEffectDistance = 600.0f;
 
     bool m_UseOutline = false;

@@ -5,7 +5,16 @@ void TextPlus::OnEnable() {
     m_LocalizationTextHandler.UpdateText(*this);
 }
 
+TextPlus::Effects TextPlus::CurrentEffects() const {
+    return {m_FontSpacingHandler, m_VertexColorHandler, m_TextShadowHandler, m_TextOutlineHandler};
+}
+
+bool TextPlus::MeshIsCurrent() {
+    return Text::MeshIsCurrent() && *builtEffects_ == CurrentEffects();
+}
+
 void TextPlus::ModifyMesh(engine::Mesh& mesh) {
+    *builtEffects_ = CurrentEffects();
     const engine::Rect box = LocalRect();
     m_FontSpacingHandler.PopulateMesh(mesh);
     m_VertexColorHandler.PopulateMesh(mesh, box, color);

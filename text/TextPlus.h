@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Text.h"
 #include "text/FontSpacingHandler.h"
 #include "text/LocalizationTextHandler.h"
@@ -23,4 +25,18 @@ public:
 protected:
     void OnEnable() override;
     void ModifyMesh(engine::Mesh& mesh) override;
+    /// The mesh is built again when a handler's settings changed as well.
+    bool MeshIsCurrent() override;
+
+private:
+    struct Effects {
+        FontSpacingHandler spacing;
+        VertexColorHandler colors;
+        TextShadowHandler shadow;
+        TextOutlineHandler outline;
+        bool operator==(const Effects&) const = default;
+    };
+    Effects CurrentEffects() const;
+
+    engine::ResetOnCopy<std::optional<Effects>> builtEffects_;
 };

@@ -7,6 +7,8 @@
 /// gradient and drawn under the text.
 class TextShadowHandler {
 public:
+    bool operator==(const TextShadowHandler&) const = default;
+
     static constexpr float kMaxEffectDistance = 600.0f;
 
     bool m_UseShadow = false;

@@ -6,6 +6,8 @@
 /// A four-corner colour gradient over the label's rectangle, added to or laid over the label's colour.
 class VertexColorHandler {
 public:
+    bool operator==(const VertexColorHandler&) const = default;
+
     enum class ColorFilterType { Additive = 0, OverLap = 1 };
 
     bool m_UseVertexColor = false;

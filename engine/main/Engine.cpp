@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/platform/SaveQueue.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -89,6 +90,8 @@ void Engine::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
     objects_.SendApplicationQuit();
+    // The last saves are on disk before the program may end.
+    services_.Service<SaveQueue>().Drain();
 }
 
 }  // namespace engine

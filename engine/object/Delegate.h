@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -16,7 +18,8 @@ namespace engine {
 /// A callable with an identity: an object bound to one of its member functions, or a lambda.
 /// Two bound delegates are equal when object and member function are the same, so a delegate made
 /// afresh from the same pair removes what an earlier one added. A lambda delegate equals only its
-/// own copies.
+/// own copies. A delegate bound to an engine object does nothing once that object is destroyed, so a
+/// listener that is never taken out cannot call into a dead object. Copies never allocate.
 template <class... Args>
 class Delegate {
 public:
@@ -27,18 +30,18 @@ public:
     Delegate(T* object, void (Owner::*method)(Args...))
         : object_(static_cast<Owner*>(object)),
           methodType_(&typeid(method)),
-          call_([owner = static_cast<Owner*>(object), method](Args... args) {
-              (owner->*method)(std::forward<Args>(args)...);
-          }) {
+          invoke_(&CallMember<Owner, decltype(method)>) {
         static_assert(sizeof(method) <= sizeof(MethodBytes), "member function pointer too large");
         std::memcpy(method_.data(), &method, sizeof(method));
+        if constexpr (std::is_base_of_v<Object, T>) OwnedBy(object);
     }
 
     template <class F>
     static Delegate Lambda(F&& function) {
         Delegate delegate;
         delegate.lambdaId_ = NextLambdaId();
-        delegate.call_ = std::forward<F>(function);
+        delegate.function_ = std::make_shared<const std::function<void(Args...)>>(std::forward<F>(function));
+        delegate.invoke_ = &CallFunction;
         return delegate;
     }
 
@@ -48,17 +51,32 @@ public:
         return *this;
     }
 
+    /// False once the owner is gone: the delegate will never run again.
+    bool Alive() const { return owner_ == 0 || Object::IsAlive(owner_); }
+
     void operator()(Args... args) const {
-        if (owner_ != 0 && !Object::IsAlive(owner_)) return;
-        call_(std::forward<Args>(args)...);
+        if (!invoke_ || !Alive()) return;
+        invoke_(*this, std::forward<Args>(args)...);
     }
-    explicit operator bool() const { return static_cast<bool>(call_); }
+    explicit operator bool() const { return invoke_ != nullptr; }
     const void* Target() const { return object_; }
+
+    /// Equal delegates hash alike.
+    std::uint64_t Hash() const {
+        if (lambdaId_ != 0) return lambdaId_ * 0x9E3779B97F4A7C15ULL;
+        std::uint64_t bits = reinterpret_cast<std::uintptr_t>(object_) ^ (owner_ << 32);
+        for (std::size_t i = 0; i < method_.size(); i += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, method_.data() + i, sizeof(word));
+            bits = (bits ^ word) * 0x9E3779B97F4A7C15ULL;
+        }
+        return bits;
+    }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (a.lambdaId_ != 0 || b.lambdaId_ != 0) return a.lambdaId_ == b.lambdaId_;
-        return a.object_ == b.object_ && a.methodType_ && b.methodType_ && *a.methodType_ == *b.methodType_ &&
-               a.method_ == b.method_;
+        return a.object_ == b.object_ && a.owner_ == b.owner_ && a.method_ == b.method_ && a.methodType_ &&
+               b.methodType_ && (a.methodType_ == b.methodType_ || *a.methodType_ == *b.methodType_);
     }
 
 private:
@@ -69,53 +87,187 @@ private:
         return next++;
     }
 
+    template <class Owner, class Method>
+    static void CallMember(const Delegate& self, Args... args) {
+        Method method;
+        std::memcpy(&method, self.method_.data(), sizeof(method));
+        auto* owner = const_cast<Owner*>(static_cast<const Owner*>(self.object_));
+        (owner->*method)(std::forward<Args>(args)...);
+    }
+
+    static void CallFunction(const Delegate& self, Args... args) { (*self.function_)(std::forward<Args>(args)...); }
+
     const void* object_ = nullptr;
     MethodBytes method_{};
     const std::type_info* methodType_ = nullptr;
     std::uint64_t lambdaId_ = 0;
     Object::Id owner_ = 0;
-    std::function<void(Args...)> call_;
+    void (*invoke_)(const Delegate&, Args...) = nullptr;
+    std::shared_ptr<const std::function<void(Args...)>> function_;
 };
 
-/// An ordered, immutable list of delegates (duplicates allowed). Adding or removing builds a new list;
-/// a call walks the list that was current when it began, so changes during a call take effect from
-/// the next call. A call allocates nothing. A delegate that throws ends the call; the rest of the list
-/// does not run and the fault passes to the caller.
+/// An ordered list of delegates (duplicates allowed). A call walks the list as it was when the call
+/// began: changes during a call take effect from the next call. Adding and removing take constant
+/// time on average, also during a call; a call allocates nothing. Entries whose owner was destroyed
+/// are dropped as calls meet them. A delegate that throws ends the call; the rest of the list does
+/// not run and the fault passes to the caller. The list may be cleared or destroyed by a delegate it
+/// is calling.
 template <class... Args>
 class MulticastDelegate {
 public:
+    MulticastDelegate() = default;
+    MulticastDelegate(const MulticastDelegate& other) { *this = other; }
+    MulticastDelegate& operator=(const MulticastDelegate& other) {
+        if (this == &other) return *this;
+        Clear();
+        if (other.state_) {
+            for (const Entry& entry : other.state_->entries) {
+                if (!entry.removed) Add(entry.delegate);
+            }
+        }
+        return *this;
+    }
+
     void Add(Delegate<Args...> delegate) {
-        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
-        next->push_back(std::move(delegate));
-        list_ = std::move(next);
+        if (!state_) state_ = std::make_shared<State>();
+        state_->Add(std::move(delegate));
     }
 
     /// Removes the last entry equal to `delegate`; nothing when there is none.
     void Remove(const Delegate<Args...>& delegate) {
-        if (!list_) return;
-        for (auto i = list_->size(); i-- > 0;) {
-            if ((*list_)[i] == delegate) {
-                auto next = std::make_shared<List>(*list_);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                list_ = std::move(next);
-                return;
-            }
-        }
+        if (state_) state_->Remove(delegate);
     }
 
-    void Clear() { list_.reset(); }
-    bool Empty() const { return !list_ || list_->empty(); }
-    std::size_t Count() const { return list_ ? list_->size() : 0; }
+    /// A call in progress still runs the entries it began with.
+    void Clear() { state_.reset(); }
+    bool Empty() const { return Count() == 0; }
+    std::size_t Count() const { return state_ ? state_->live : 0; }
 
     void Invoke(Args... args) const {
-        const std::shared_ptr<const List> pass = list_;
-        if (!pass) return;
-        for (const auto& delegate : *pass) delegate(args...);
+        if (!state_) return;
+        // Held for the whole call: the owner of this list may go away while a delegate runs.
+        const std::shared_ptr<State> state = state_;
+        state->Invoke(args...);
     }
 
 private:
-    using List = std::vector<Delegate<Args...>>;
-    std::shared_ptr<const List> list_;
+    static constexpr std::uint32_t noSlot = std::numeric_limits<std::uint32_t>::max();
+
+    struct Entry {
+        Delegate<Args...> delegate;
+        bool removed = false;
+        /// Calls that began up to this serial still run the entry after its removal.
+        std::uint64_t removedAfterCall = 0;
+    };
+
+    /// The entries plus an open-addressing table from a delegate's hash to its entry, for removals.
+    struct State {
+        std::vector<Entry> entries;
+        /// A slot's tag is part of its hash, so most probes need not look at the entry.
+        struct Bucket {
+            std::uint32_t slot = noSlot;
+            std::uint32_t tag = 0;
+        };
+        std::vector<Bucket> table;
+        std::size_t tableUsed = 0;
+        std::size_t live = 0;
+        std::size_t removedCount = 0;
+        std::uint64_t callSerial = 0;
+        int callDepth = 0;
+
+        void Add(Delegate<Args...> delegate) {
+            if ((tableUsed + 1) * 2 > table.size()) RebuildTable();
+            const auto slot = static_cast<std::uint32_t>(entries.size());
+            entries.push_back({std::move(delegate)});
+            InsertInTable(slot);
+            ++live;
+        }
+
+        void Remove(const Delegate<Args...>& delegate) {
+            if (table.empty()) return;
+            // Taking out the newest entry (a panel closing what it just opened) needs no look-up.
+            if (!entries.empty() && !entries.back().removed && entries.back().delegate == delegate) {
+                MarkRemoved(entries.back());
+            } else {
+                const std::uint64_t hash = delegate.Hash();
+                const auto tag = static_cast<std::uint32_t>(hash >> 32);
+                std::uint32_t last = noSlot;
+                for (std::size_t probe = Home(hash);; probe = Next(probe)) {
+                    const Bucket& bucket = table[probe];
+                    if (bucket.slot == noSlot) break;
+                    if (bucket.tag != tag || (last != noSlot && bucket.slot < last)) continue;
+                    const Entry& entry = entries[bucket.slot];
+                    if (!entry.removed && entry.delegate == delegate) last = bucket.slot;
+                }
+                if (last != noSlot) MarkRemoved(entries[last]);
+            }
+            if (callDepth == 0) CompactIfSparse();
+        }
+
+        void Invoke(Args... args) {
+            const std::uint64_t serial = ++callSerial;
+            const std::size_t end = entries.size();
+            ++callDepth;
+            struct Leave {
+                State& state;
+                ~Leave() {
+                    if (--state.callDepth == 0) state.CompactIfSparse();
+                }
+            } leave{*this};
+            for (std::size_t i = 0; i < end; ++i) {
+                Entry& entry = entries[i];
+                if (entry.removed && entry.removedAfterCall < serial) continue;
+                if (!entry.delegate.Alive()) {
+                    if (!entry.removed) MarkRemoved(entry);
+                    continue;
+                }
+                // A copy: the call may add entries and move the list, or drop the last other owner
+                // of a lambda.
+                const Delegate<Args...> current = entry.delegate;
+                current(args...);
+            }
+        }
+
+        void MarkRemoved(Entry& entry) {
+            entry.removed = true;
+            entry.removedAfterCall = callSerial;
+            --live;
+            ++removedCount;
+        }
+
+        void CompactIfSparse() {
+            if (removedCount <= live) return;
+            std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+            removedCount = 0;
+            RebuildTable();
+        }
+
+        // Removed entries keep their place in the table until the next rebuild.
+        void RebuildTable() {
+            std::size_t size = 16;
+            while (size < 4 * (live + 1)) size *= 2;
+            table.assign(size, Bucket{});
+            tableUsed = 0;
+            for (std::size_t slot = 0; slot < entries.size(); ++slot) {
+                if (!entries[slot].removed) InsertInTable(static_cast<std::uint32_t>(slot));
+            }
+        }
+
+        void InsertInTable(std::uint32_t slot) {
+            const std::uint64_t hash = entries[slot].delegate.Hash();
+            std::size_t probe = Home(hash);
+            while (table[probe].slot != noSlot) probe = Next(probe);
+            table[probe] = {slot, static_cast<std::uint32_t>(hash >> 32)};
+            ++tableUsed;
+        }
+
+        std::size_t Home(std::uint64_t hash) const {
+            return static_cast<std::size_t>(hash ^ (hash >> 29)) & (table.size() - 1);
+        }
+        std::size_t Next(std::size_t probe) const { return (probe + 1) & (table.size() - 1); }
+    };
+
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -189,6 +189,37 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     return owned;
 }
 
+void GameObject::DestroyAll(const std::vector<Object::Id>& ids) {
+    std::vector<Object::Id> detaching;
+    for (Object::Id id : ids) {
+        Object* target = FindById(id);
+        auto* object = dynamic_cast<GameObject*>(target);
+        if (!object) {
+            if (target) DestroyImmediate(target);
+            continue;
+        }
+        if (object->destroying_) continue;
+        object->RunDestruction();
+        object->awaitingDetach_ = true;
+        detaching.push_back(id);
+    }
+    // Erasing siblings one by one would move the rest of their list each time.
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    for (Object::Id id : detaching) {
+        auto* object = static_cast<GameObject*>(FindById(id));
+        if (!object || !object->awaitingDetach_) continue;
+        auto& siblings = object->SiblingList();
+        for (auto& sibling : siblings) {
+            if (!sibling->awaitingDetach_) continue;
+            sibling->awaitingDetach_ = false;
+            sibling->parent_ = nullptr;
+            sibling->sceneRoot_ = false;
+            doomed.push_back(std::move(sibling));
+        }
+        std::erase(siblings, nullptr);
+    }
+}
+
 void GameObject::MoveTo(GameObject* newParent, int siblingIndex) {
     assert(newParent != this);
     const bool wasActive = ActiveInHierarchy();

@@ -91,6 +91,8 @@ private:
     void MoveTo(GameObject* newParent, int siblingIndex);
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
     std::unique_ptr<GameObject> DetachFromParent();
+    /// `DestroyImmediate` for each of `ids` (those still alive), in one pass over each sibling list.
+    static void DestroyAll(const std::vector<Object::Id>& ids);
 
     // Lifecycle walks; each guards every call into a behaviour.
     void RunActivation();
@@ -102,6 +104,7 @@ private:
     bool sceneRoot_ = false;
     bool surviveSceneLoad_ = false;
     bool destroying_ = false;
+    bool awaitingDetach_ = false;
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -247,9 +247,7 @@ void ObjectTree::RunDueDestroys() {
         }
         std::erase_if(destroyQueue_, [](const PendingDestroy& entry) { return entry.id == 0; });
         if (due.empty()) break;
-        for (Object::Id id : due) {
-            if (Object* target = Object::FindById(id)) Object::DestroyImmediate(target);
-        }
+        GameObject::DestroyAll(due);
     }
 }
 

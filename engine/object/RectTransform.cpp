@@ -10,7 +10,10 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
-    const Rect parent = ParentRect();
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     const Vector2 size = parent.Size() * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
@@ -25,7 +28,10 @@ Rect RectTransform::WorldRect() const {
 }
 
 Vector3 RectTransform::LocalPosition() const {
-    const Rect parent = ParentRect();
+    return LocalPositionIn(ParentRect());
+}
+
+Vector3 RectTransform::LocalPositionIn(const Rect& parent) const {
     const Vector2 anchorReference = parent.Min() + parent.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
     const Vector2 position = anchorReference + anchoredPosition;
     return {position.x, position.y, localZ_};

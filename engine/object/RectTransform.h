@@ -31,6 +31,10 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
+protected:
+    Vector3 LocalPositionIn(const Rect& parentRect) const override;
+    Rect RectIn(const Rect& parentRect) const override;
+
 private:
     Rect ParentRect() const;
     float localZ_ = 0.0f;

@@ -20,15 +20,26 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localEulerAngles_ = WrapDegrees(degrees);
 }
 
-Matrix4 Transform::LocalMatrix() const {
-    Matrix4 matrix = glm::translate(Matrix4(1.0f), LocalPosition());
+Matrix4 Transform::LocalMatrixAt(Vector3 position) const {
+    Matrix4 matrix = glm::translate(Matrix4(1.0f), position);
     matrix *= glm::mat4_cast(localRotation_);
     return glm::scale(matrix, localScale_);
 }
 
-Matrix4 Transform::LocalToWorldMatrix() const {
+Matrix4 Transform::LocalMatrix() const {
+    return LocalMatrixAt(LocalPosition());
+}
+
+// Each level's rectangle comes from its parent's, once: asking every level for its own local matrix
+// would work out the rectangles above it again, quadratic in depth.
+Transform::Placement Transform::WorldPlacement() const {
     const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    const Placement above = parent ? parent->WorldPlacement() : Placement{Matrix4(1.0f), Rect{}};
+    return {above.toWorld * LocalMatrixAt(LocalPositionIn(above.rect)), RectIn(above.rect)};
+}
+
+Matrix4 Transform::LocalToWorldMatrix() const {
+    return WorldPlacement().toWorld;
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {

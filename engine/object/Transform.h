@@ -44,7 +44,20 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+protected:
+    /// The local position and the own rectangle, given the parent's rectangle (empty above a plain
+    /// transform): what a world matrix needs of each level, so it is worked out top-down in one pass.
+    virtual Vector3 LocalPositionIn(const Rect& /*parentRect*/) const { return localPosition_; }
+    virtual Rect RectIn(const Rect& /*parentRect*/) const { return {}; }
+
 private:
+    struct Placement {
+        Matrix4 toWorld;
+        Rect rect;
+    };
+    Placement WorldPlacement() const;
+    Matrix4 LocalMatrixAt(Vector3 position) const;
+
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     // Kept beside the rotation: a round trip through the quaternion drifts (210 reads 209.99998).

@@ -4,6 +4,7 @@
 
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
 #include "engine/runtime/Guard.h"
@@ -12,7 +13,9 @@
 
 namespace engine {
 
-PlayerPrefs::PlayerPrefs() : path_(Paths::PersistentDataPath() / fileName) {
+PlayerPrefs::PlayerPrefs(ServiceRegistry& services)
+    // Made first, the queue ends after the store and takes its last save.
+    : saves_(services.Service<SaveQueue>()), path_(Paths::PersistentDataPath() / fileName) {
     Load();
 }
 
@@ -59,7 +62,7 @@ const nlohmann::ordered_json* PlayerPrefs::Find(std::string_view key) const {
 
 void PlayerPrefs::Write() {
     if (held_) return;
-    File::WriteAllText(path_, json::Dump(values_, fileName, 2));
+    saves_.Write(path_, json::Dump(values_, fileName, 2));
     dirty_ = false;
 }
 

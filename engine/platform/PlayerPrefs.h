@@ -9,6 +9,9 @@
 
 namespace engine {
 
+class SaveQueue;
+class ServiceRegistry;
+
 /// The key-value preference store: int, float and text values by key, kept as one JSON file in the
 /// per-user data folder. Read once, when first used; written by `Save` and when the engine ends.
 /// A getter answers its default when the key is absent, holds another kind of value or a number out of
@@ -18,8 +21,8 @@ class PlayerPrefs {
 public:
     static constexpr std::string_view fileName = "PlayerPrefs.json";
 
-    PlayerPrefs();
-    /// Saves unsaved changes; a failure goes to the log.
+    explicit PlayerPrefs(ServiceRegistry& services);
+    /// Saves unsaved changes.
     ~PlayerPrefs();
     PlayerPrefs(const PlayerPrefs&) = delete;
     PlayerPrefs& operator=(const PlayerPrefs&) = delete;
@@ -32,7 +35,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
-    /// Writes the store through a temporary file and a rename. Throws `Fault` when that fails.
+    /// Hands the store to the save queue (a temporary file and a rename, off the main thread); a
+    /// failure goes to the log.
     static void Save();
 
 private:
@@ -45,6 +49,7 @@ private:
     std::optional<T> NumberAt(std::string_view key, bool (nlohmann::ordered_json::*isKind)() const) const;
     void Write();
 
+    SaveQueue& saves_;
     std::filesystem::path path_;
     nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
     bool dirty_ = false;

@@ -33,7 +33,16 @@ GlyphAtlas::SurfacePtr GlyphAtlas::MakeSurface(int width, int height) {
     return surface;
 }
 
-GlyphAtlas::GlyphAtlas() : surface_(MakeSurface(firstSize, firstSize)) {
+namespace {
+
+std::uint64_t NextSerial() {
+    static std::uint64_t next = 1;
+    return next++;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() : serial_(NextSerial()), surface_(MakeSurface(firstSize, firstSize)) {
     MarkChanged({0, 0, firstSize, firstSize});
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_rect.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,8 @@ public:
     /// Copies `area` of `glyph` into free space; where it went, or nothing when the atlas cannot grow more.
     std::optional<SDL_Rect> Add(SDL_Surface& glyph, const SDL_Rect& area);
 
+    /// Never the same for two atlases, also when one takes the memory of a dropped one.
+    std::uint64_t Serial() const { return serial_; }
     int Width() const;
     int Height() const;
     const SDL_Surface& Surface() const { return *surface_; }
@@ -38,6 +41,7 @@ private:
     bool Grow();
     void MarkChanged(const SDL_Rect& area);
 
+    std::uint64_t serial_;
     SurfacePtr surface_;
     // The row being filled: its top, its height so far, and where the next glyph goes in it.
     int rowTop_ = 0;

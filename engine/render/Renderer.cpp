@@ -14,6 +14,7 @@
 #include "engine/platform/Utf8.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/detail/PlainRect.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Guard.h"
 #include "engine/runtime/Time.h"
@@ -72,6 +73,9 @@ void Renderer::Draw() {
         if (canvas && canvas->IsActiveAndEnabled()) DrawTree(*root, Matrix4(1.0f), std::nullopt);
     }
     SDL_RenderSetClipRect(&target_, nullptr);
+    // Fonts drop the atlases of sizes no longer used; their textures go too. One drawn again is remade.
+    std::erase_if(atlases_, [](const auto& entry) { return !entry.second.drawn; });
+    for (auto& [atlas, texture] : atlases_) texture.drawn = false;
 }
 
 void Renderer::DrawTree(GameObject& object, const Matrix4& parentToWorld, Clip clip) {
@@ -188,8 +192,11 @@ SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
 
 SDL_Texture* Renderer::TextureOf(GlyphAtlas& atlas) {
     AtlasTexture& cached = atlases_[&atlas];
+    cached.drawn = true;
     const std::optional<SDL_Rect> changed = atlas.TakeChanges();
-    if (!cached.texture || cached.width != atlas.Width() || cached.height != atlas.Height()) {
+    if (!cached.texture || cached.serial != atlas.Serial() || cached.width != atlas.Width() ||
+        cached.height != atlas.Height()) {
+        cached.serial = atlas.Serial();
         cached.width = atlas.Width();
         cached.height = atlas.Height();
         cached.texture.reset(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -220,10 +227,25 @@ void Renderer::Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tin
     }
     indices_.assign(mesh.indices.begin(), mesh.indices.end());
     SDL_RenderSetClipRect(&target_, clip ? &*clip : nullptr);
+    if (!texture) {
+        if (const std::optional<SDL_Rect> rect = detail::PlainRect(vertices_, indices_)) {
+            if (!SDL_RectEmpty(&*rect)) FillRect(*rect, vertices_.front().color);
+            return;
+        }
+    }
     if (SDL_RenderGeometry(&target_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0) {
         Debug::LogError(std::string("cannot draw a mesh: ") + SDL_GetError());
     }
+}
+
+void Renderer::FillRect(const SDL_Rect& rect, const SDL_Color& color) {
+    // Opaque needs no blending, which is most of a software fill's cost.
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&target_, color.r, color.g, color.b, color.a);
+    if (SDL_RenderFillRect(&target_, &rect) != 0)
+        Debug::LogError(std::string("cannot fill a rectangle: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
 }
 
 Color32 Renderer::ReadPixel(int x, int y) const {

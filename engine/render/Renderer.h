@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -52,8 +53,10 @@ private:
         TexturePtr texture;
     };
     struct AtlasTexture {
+        std::uint64_t serial = 0;
         int width = 0;
         int height = 0;
+        bool drawn = false;
         TexturePtr texture;
     };
     /// Nothing: the whole frame.
@@ -70,6 +73,7 @@ private:
     SDL_Texture* TextureOf(const Sprite& sprite);
     SDL_Texture* TextureOf(GlyphAtlas& atlas);
     void Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tint, SDL_Texture* texture, const Clip& clip);
+    void FillRect(const SDL_Rect& rect, const SDL_Color& color);
 
     SDL_Renderer& target_;
     FontCache& fonts_;

@@ -35,35 +35,53 @@ std::optional<SDL_Rect> InkedArea(SDL_Surface& picture) {
 
 }  // namespace
 
-TtfFont::TtfFont(std::vector<detail::FontFace> faces) : faces_(std::move(faces)) {
+TtfFont::TtfFont(std::vector<detail::FontFace> faces) : faces_(std::move(faces)), open_(faces_.size()) {
     assert(!faces_.empty());
 }
 
 TtfFont::~TtfFont() {
-    for (const auto& entry : sizes_) {
-        for (const FaceAtSize& face : entry.second->faces) {
-            if (face.font) TTF_CloseFont(face.font);
-        }
+    for (const OpenFace& face : open_) {
+        if (face.font) TTF_CloseFont(face.font);
     }
 }
 
 TtfFont::Sized& TtfFont::At(int size) {
     const int points = std::max(size, 1);
-    std::unique_ptr<Sized>& sized = sizes_[points];
-    if (!sized) {
-        sized = std::make_unique<Sized>();
+    auto found = sizes_.find(points);
+    if (found == sizes_.end()) {
+        if (sizes_.size() >= keptSizes) DropLeastRecentSize();
+        auto sized = std::make_unique<Sized>();
         sized->points = points;
-        sized->faces.resize(faces_.size());
+        found = sizes_.emplace(points, std::move(sized)).first;
     }
-    return *sized;
+    found->second->lastUse = ++useClock_;
+    return *found->second;
+}
+
+void TtfFont::DropLeastRecentSize() {
+    const auto oldest = std::min_element(sizes_.begin(), sizes_.end(), [](const auto& a, const auto& b) {
+        return a.second->lastUse < b.second->lastUse;
+    });
+    sizes_.erase(oldest);
+    // Its glyphs come back in a new atlas if that size returns.
+    ++placementVersion_;
 }
 
 TTF_Font* TtfFont::Open(Sized& sized, std::size_t face) {
-    FaceAtSize& slot = sized.faces[face];
+    OpenFace& slot = open_[face];
     if (!slot.tried) {
         slot.tried = true;
         slot.font = TTF_OpenFontIndex(faces_[face].File().c_str(), sized.points, faces_[face].Index());
+        slot.points = sized.points;
         if (!slot.font) Debug::LogWarning("cannot open font '" + faces_[face].File() + "': " + TTF_GetError());
+    }
+    if (slot.font && slot.points != sized.points) {
+        if (TTF_SetFontSize(slot.font, sized.points) != 0) {
+            Debug::LogWarning("cannot size font '" + faces_[face].File() + "' to " + std::to_string(sized.points) +
+                              ": " + TTF_GetError());
+            return nullptr;
+        }
+        slot.points = sized.points;
     }
     return slot.font;
 }
@@ -96,7 +114,11 @@ TtfFont::CachedGlyph TtfFont::Rasterise(Sized& sized, char32_t codePoint) {
     SDL_Surface* picture = TTF_RenderGlyph32_Blended(face, codePoint, SDL_Color{255, 255, 255, 255});
     if (!picture) return cached;
     if (const std::optional<SDL_Rect> inked = InkedArea(*picture)) {
-        if (const std::optional<SDL_Rect> cell = sized.atlas.Add(*picture, *inked)) {
+        const int atlasWidth = sized.atlas.Width();
+        const int atlasHeight = sized.atlas.Height();
+        const std::optional<SDL_Rect> cell = sized.atlas.Add(*picture, *inked);
+        if (sized.atlas.Width() != atlasWidth || sized.atlas.Height() != atlasHeight) ++placementVersion_;
+        if (cell) {
             cached.cell = *cell;
             // SDL_ttf draws the pen at the left edge, or right of it by a glyph's overhang to the left, and the
             // ascent line on the top row.
@@ -124,16 +146,24 @@ Glyph TtfFont::GetGlyph(char32_t codePoint, int size) {
     return glyph;
 }
 
-float TtfFont::LineHeight(int size) {
+TtfFont::Sized& TtfFont::Measured(int size) {
     Sized& sized = At(size);
-    TTF_Font* font = Primary(sized);
-    return static_cast<float>(font ? TTF_FontLineSkip(font) : sized.points);
+    if (!sized.measured) {
+        // Once per size: switching a face between sizes costs more than reading two numbers.
+        TTF_Font* font = Primary(sized);
+        sized.lineHeight = static_cast<float>(font ? TTF_FontLineSkip(font) : sized.points);
+        sized.ascent = static_cast<float>(font ? TTF_FontAscent(font) : sized.points);
+        sized.measured = true;
+    }
+    return sized;
+}
+
+float TtfFont::LineHeight(int size) {
+    return Measured(size).lineHeight;
 }
 
 float TtfFont::Ascent(int size) {
-    Sized& sized = At(size);
-    TTF_Font* font = Primary(sized);
-    return static_cast<float>(font ? TTF_FontAscent(font) : sized.points);
+    return Measured(size).ascent;
 }
 
 }  // namespace engine

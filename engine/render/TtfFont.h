@@ -14,9 +14,13 @@ namespace engine {
 
 /// A font over installed faces, best first: a character is drawn by the first face that has it, so every
 /// script shows; a character no face has gets the first face's missing-glyph box. Lines are spaced by the
-/// first face. Glyphs are rasterised by SDL_ttf on first use into one atlas per size.
+/// first face. Glyphs are rasterised by SDL_ttf on first use into one atlas per size. Each face is opened
+/// once and switched between sizes; the sizes used least recently are dropped beyond `keptSizes`, so a
+/// label whose size animates leaves memory flat.
 class TtfFont : public Font {
 public:
+    static constexpr std::size_t keptSizes = 16;
+
     /// `faces` must not be empty.
     explicit TtfFont(std::vector<detail::FontFace> faces);
     ~TtfFont() override;
@@ -26,8 +30,9 @@ public:
     Glyph GetGlyph(char32_t codePoint, int size) override;
     float LineHeight(int size) override;
     float Ascent(int size) override;
+    std::uint64_t PlacementVersion() const override { return placementVersion_; }
 
-    /// The atlas that `GetGlyph` places this size's glyphs in.
+    /// The atlas that `GetGlyph` places this size's glyphs in; valid until another size is asked for.
     GlyphAtlas& Atlas(int size) { return At(size).atlas; }
 
 private:
@@ -35,19 +40,27 @@ private:
         Glyph glyph;
         SDL_Rect cell;
     };
-    struct FaceAtSize {
+    struct OpenFace {
         TTF_Font* font = nullptr;
         bool tried = false;
+        int points = 0;
     };
     struct Sized {
         int points;
-        std::vector<FaceAtSize> faces;
+        std::uint64_t lastUse = 0;
+        bool measured = false;
+        float lineHeight = 0.0f;
+        float ascent = 0.0f;
         std::unordered_map<char32_t, CachedGlyph> glyphs;
         GlyphAtlas atlas;
     };
 
     Sized& At(int size);
+    /// `At` with the line metrics worked out.
+    Sized& Measured(int size);
+    /// The face set to this size; null when it does not open.
     TTF_Font* Open(Sized& sized, std::size_t face);
+    void DropLeastRecentSize();
     /// The first face that opens at this size: the one that spaces lines.
     TTF_Font* Primary(Sized& sized);
     /// The face that draws the character, opened; null when none opens.
@@ -55,8 +68,11 @@ private:
     CachedGlyph Rasterise(Sized& sized, char32_t codePoint);
 
     std::vector<detail::FontFace> faces_;
+    std::vector<OpenFace> open_;
+    std::uint64_t useClock_ = 0;
     // Sizes by address: renderers keep their atlases by pointer.
     std::unordered_map<int, std::unique_ptr<Sized>> sizes_;
+    std::uint64_t placementVersion_ = 0;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ struct WindowSettings {
 
 /// The game's window on an engine: it plugs its fonts into the engine's texts, draws every frame in the
 /// render phase, and hands the engine its input (pointer, editing keys, typed and pasted text), focus
-/// changes (`OnApplicationFocus`), size changes and the close button (`Engine::Quit`).
+/// changes (`OnApplicationFocus`), size changes and the close button (`FrameLoop::Quit`).
 class Window {
 public:
     /// Throws `Fault` when SDL cannot open the window or its renderer.

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/platform/SaveQueue.h"
 #include "engine/runtime/Fault.h"
 #include "engine/runtime/Guard.h"
 
@@ -47,6 +48,8 @@ std::optional<std::string> SceneManager::TakePendingScene() {
 }
 
 void SceneManager::Build(const std::string& name) {
+    // The saves of the scene that ended (its destruction steps included) land before the next begins.
+    SaveQueue::Current().Drain();
     activeScene_ = name;
     const Builder builder = std::exchange(building_, nullptr);
     RunGuarded("scene " + name, "build", builder);

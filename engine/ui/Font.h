@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/object/Math.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ public:
     virtual float LineHeight(int size) = 0;
     /// Height of the tallest glyphs above the baseline.
     virtual float Ascent(int size) = 0;
+    /// Changes whenever glyphs handed out before may now lie elsewhere in the font's atlases (one grew or
+    /// was dropped), so a layout kept from then is stale.
+    virtual std::uint64_t PlacementVersion() const { return 0; }
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 const Mesh& Graphic::GetMesh() {
+    if (MeshIsCurrent()) return *mesh_;
     mesh_->Clear();
     OnPopulateMesh(*mesh_);
     return *mesh_;

@@ -16,7 +16,7 @@ public:
     bool raycastTarget = true;
 
     /// What the renderer draws, in local units relative to the pivot; rebuilt from the current fields on
-    /// every call, so it never lags behind them.
+    /// every call that `MeshIsCurrent` does not spare, so it never lags behind them.
     const Mesh& GetMesh();
     /// Whether the pointer at a screen position stops at this graphic: it is running, a raycast target,
     /// the point lies in its rectangle and no `RectMask2D` above it clips the point away.
@@ -32,6 +32,9 @@ protected:
     Graphic(const Graphic&) = default;
 
     virtual void OnPopulateMesh(Mesh& mesh) = 0;
+    /// Whether the mesh built last was built from exactly the current fields, so it can be drawn again as
+    /// it is. A graphic that cannot tell cheaply rebuilds every time.
+    virtual bool MeshIsCurrent() { return false; }
     /// The rectangle in local units relative to the pivot; empty off an interface object.
     Rect LocalRect() const;
 

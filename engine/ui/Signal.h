@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <type_traits>
 
 #include "engine/object/Delegate.h"
 #include "engine/object/Object.h"
@@ -31,9 +30,7 @@ public:
     /// Adds `(instance.*Method)(args...)`; the pair (instance, Method) is what `RemoveListener` takes.
     template <auto Method, class T>
     void AddListener(T& instance) {
-        Delegate<Args...> delegate(&instance, Method);
-        if constexpr (std::is_base_of_v<Object, T>) delegate.OwnedBy(&instance);
-        listeners_.Add(std::move(delegate));
+        listeners_.Add(Delegate<Args...>(&instance, Method));
     }
 
     void RemoveListener(const ListenerId& listener) { listeners_.Remove(listener); }

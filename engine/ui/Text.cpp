@@ -105,9 +105,27 @@ float Advance(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, std::si
 
 }  // namespace
 
+bool Text::MeshIsCurrent() {
+    const std::optional<Layout>& built = *built_;
+    if (!built) return false;
+    const Font& face = FontLookup::Current().Get(font);
+    return built->text == text && built->font == font && built->face == &face &&
+           built->placementVersion == face.PlacementVersion() && built->fontSize == fontSize &&
+           built->alignment == alignment && built->lineSpacing == lineSpacing &&
+           built->supportRichText == supportRichText && built->wrap == wrap && built->color == color &&
+           built->area == LocalRect();
+}
+
 void Text::OnPopulateMesh(Mesh& mesh) {
-    BuildGlyphMesh(mesh);
-    ModifyMesh(mesh);
+    RememberLayout();
+    try {
+        BuildGlyphMesh(mesh);
+        ModifyMesh(mesh);
+    } catch (...) {
+        // A build that failed half-way is not drawn again as if whole.
+        SetMeshDirty();
+        throw;
+    }
 }
 
 void Text::BuildGlyphMesh(Mesh& mesh) {
@@ -168,6 +186,24 @@ void Text::BuildGlyphMesh(Mesh& mesh) {
         }
         baseline -= lineStep;
     }
+}
+
+void Text::RememberLayout() {
+    std::optional<Layout>& built = *built_;
+    if (!built) built.emplace();
+    const Font& face = FontLookup::Current().Get(font);
+    built->text = text;
+    built->font = font;
+    built->face = &face;
+    // Taken before the layout: glyphs it rasterises may grow the atlas, and the renderer then asks again.
+    built->placementVersion = face.PlacementVersion();
+    built->fontSize = fontSize;
+    built->alignment = alignment;
+    built->lineSpacing = lineSpacing;
+    built->supportRichText = supportRichText;
+    built->wrap = wrap;
+    built->color = color;
+    built->area = LocalRect();
 }
 
 }  // namespace engine

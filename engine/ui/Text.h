@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
+
+class Font;
 
 /// A text label. With rich text, `<color=name|#RRGGBB|#RRGGBBAA>…</color>` colours its part of the text
 /// (tags nest; a tag that does not parse is shown as written); `\n` breaks the line.
@@ -31,11 +35,35 @@ public:
 protected:
     void OnPopulateMesh(Mesh& mesh) final;
     /// Runs after every rebuild of the glyph mesh and may rewrite it; what it leaves is what gets drawn.
-    /// Every rebuild starts again from the plain glyph mesh.
+    /// Every rebuild starts again from the plain glyph mesh. The mesh is rebuilt when the text, font, size,
+    /// alignment, spacing, rich-text or wrap setting, colour or rectangle changed since the last build, or
+    /// after `SetMeshDirty`.
     virtual void ModifyMesh(Mesh& /*mesh*/) {}
+    /// Has the next draw rebuild the mesh: for a subclass whose `ModifyMesh` reads fields of its own.
+    void SetMeshDirty() { *built_ = std::nullopt; }
+    /// A subclass whose `ModifyMesh` reads settings of its own adds them here.
+    bool MeshIsCurrent() override;
 
 private:
+    /// What the last mesh was built from.
+    struct Layout {
+        std::string text;
+        std::string font;
+        const Font* face = nullptr;
+        std::uint64_t placementVersion = 0;
+        int fontSize = 0;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        float lineSpacing = 0.0f;
+        bool supportRichText = false;
+        bool wrap = false;
+        Color color;
+        Rect area;
+    };
+
+    void RememberLayout();
     void BuildGlyphMesh(Mesh& mesh);
+
+    ResetOnCopy<std::optional<Layout>> built_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "core/PlayerprefsDataMgr.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/LogRecorder.h"
@@ -58,6 +59,7 @@ TEST_F(JsonMgrTest, SaveThenLoadGivesTheSameFieldsAndTheLastSaveWins) {
     EXPECT_EQ(loaded.gold, 9);
     EXPECT_EQ(loaded.account, "a@b.c");
     EXPECT_EQ(loaded.names, (std::vector<std::string>{"x", "y"}));
+    engine::SaveQueue::Current().Drain();
     EXPECT_EQ(engine::File::ReadAllText(UserFile("GameData")),
               R"({"gold":9,"hp":5,"ppMoney":0.0,"account":"a@b.c","names":["x","y"]})");
 }
@@ -92,6 +94,7 @@ TEST_F(JsonMgrTest, BadFileThatCannotBeKeptAsideGivesDefaultsAndIsNotSavedOver) 
     EXPECT_FALSE(log.errors.empty());
     record.gold = 9;
     files.SaveData(record, "GameData");
+    engine::SaveQueue::Current().Drain();
     EXPECT_EQ(engine::File::ReadAllText(UserFile("GameData")), R"({"gold": 7, "hp)") << "the player's file stays";
 
     files.SaveData(record, "SpinData");
@@ -106,6 +109,7 @@ TEST_F(JsonMgrTest, NonFiniteBalanceIsNotWrittenAndTheRestOfTheRecordComesBack) 
     const Record loaded = files.LoadData<Record>("GameData");
     EXPECT_EQ(loaded.gold, 1200);
     EXPECT_EQ(loaded.ppMoney, 0.0f);
+    engine::SaveQueue::Current().Drain();
     EXPECT_TRUE(engine::File::Exists(UserFile("GameData"))) << "nothing was kept aside";
 }
 

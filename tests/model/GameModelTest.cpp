@@ -9,6 +9,7 @@
 #include "core/JsonMgr.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/testing/Harness.h"
 #include "model/GameModel.h"
 #include "tests/support/AssetFolder.h"
@@ -25,6 +26,7 @@ protected:
     GameModelTest() { Analytics::Register(&analytics); }
 
     static std::set<std::string> SaveFiles() {
+        engine::SaveQueue::Current().Drain();
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::PersistentDataPath())) {
             const std::string name = entry.path().filename().string();
@@ -87,6 +89,7 @@ TEST_F(GameModelTest, TickerNamesThatAreNotUtf8AreSavedRepairedWithAWarning) {
                            "b");
     quintile::test::LogRecorder log;
     EXPECT_NO_THROW(model.Init());
+    engine::SaveQueue::Current().Drain();
     EXPECT_EQ(engine::File::ReadAllText(engine::Paths::PersistentDataPath() / "EmailAddress.json"),
               "[\"a\xEF\xBF\xBD"
               "b\"]");
@@ -109,6 +112,7 @@ TEST_F(GameModelTest, RecordWhoseBadFileCannotBeKeptAsideTakesDefaultsAndTheOthe
     model.GameData().gold = 50;
     model.SaveGameData();
     model.SaveSpinData();
+    engine::SaveQueue::Current().Drain();
     EXPECT_EQ(engine::File::ReadAllText(folder / "GameData.json"), R"({"gold": 12)") << "not saved over";
     EXPECT_EQ(JsonMgr::GetInstance().LoadData<SpinInfo>("SpinData").spinNum, 2);
 }

@@ -5,6 +5,7 @@
 #include "core/JsonMgr.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/runtime/JsonMapper.h"
 #include "engine/testing/Harness.h"
 #include "model/GameModel.h"
@@ -69,6 +70,7 @@ protected:
         engine::File::WriteAllText(engine::Paths::PersistentDataPath() / (file + ".json"), text);
     }
     static std::string Read(const std::string& file) {
+        engine::SaveQueue::Current().Drain();
         return engine::File::ReadAllText(engine::Paths::PersistentDataPath() / (file + ".json"));
     }
     GameModel& Restart() {

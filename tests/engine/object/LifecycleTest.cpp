@@ -118,6 +118,27 @@ TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndDisablesFirst) {
         << "the destroyed object still ran its last frame";
 }
 
+TEST_F(LifecycleTest, ObjectsDestroyedInOneFrameGoOnceAndTheSiblingsLeftKeepTheirOrder) {
+    GameObject* parent = GameObject::Create("Parent");
+    std::vector<GameObject*> children;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        children.push_back(GameObject::Create(name, parent->GetTransform()));
+        children.back()->AddComponent<Probe>(&journal, name);
+    }
+    GameObject* grandchild = GameObject::Create("b1", children[1]->GetTransform());
+    grandchild->AddComponent<Probe>(&journal, "b1");
+    harness.Step();
+
+    journal.clear();
+    // A child and its parent, and a sibling twice.
+    for (GameObject* doomed : {grandchild, children[1], children[3], children[3]}) engine::Object::Destroy(doomed);
+    harness.Step();
+    EXPECT_THAT(CallsOf(journal, "OnDestroy"), ElementsAre("b1.OnDestroy", "b.OnDestroy", "d.OnDestroy"));
+    std::vector<std::string> left;
+    for (const auto& child : parent->Children()) left.push_back(child->name);
+    EXPECT_THAT(left, ElementsAre("a", "c", "e"));
+}
+
 TEST_F(LifecycleTest, DestroyWithDelayWaitsForGameTime) {
     GameObject* object = GameObject::Create("Later");
     const auto id = object->GetInstanceID();

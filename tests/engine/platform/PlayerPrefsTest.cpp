@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/platform/File.h"
+#include "engine/platform/SaveQueue.h"
 #include "engine/runtime/Debug.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/LogRecorder.h"
@@ -61,6 +62,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveARestartOfTheEngine) {
 TEST_F(PlayerPrefsTest, CutTemporaryFileNeverReplacesTheStore) {
     PlayerPrefs::SetInt("SoundSwitch", 0);
     PlayerPrefs::Save();
+    engine::SaveQueue::Current().Drain();
     // A crash during a save leaves a cut temporary file beside the store.
     std::filesystem::path temporary = PrefsFile();
     temporary += ".tmp";
@@ -68,11 +70,18 @@ TEST_F(PlayerPrefsTest, CutTemporaryFileNeverReplacesTheStore) {
     harness.Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("SoundSwitch", 1), 0);
 
-    // A save that cannot write its temporary file fails and leaves the store as it was.
+    // A save that cannot write its temporary file fails in the log and leaves the store as it was.
     std::filesystem::remove(temporary);
     std::filesystem::create_directory(temporary);
+    std::vector<std::string> errors;
+    engine::Debug::AddLogHook([&errors](const std::string& message, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.push_back(message);
+    });
     PlayerPrefs::SetInt("SoundSwitch", 1);
-    EXPECT_THROW(PlayerPrefs::Save(), engine::Fault);
+    PlayerPrefs::Save();
+    engine::SaveQueue::Current().Drain();
+    engine::Debug::DispatchMainThreadHooks();
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("cannot save PlayerPrefs.json")));
     EXPECT_THAT(engine::File::ReadAllText(PrefsFile()), HasSubstr(R"("SoundSwitch": 0)"));
     std::filesystem::remove(temporary);
 }

@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/platform/Utf8.h"
+#include "engine/render/TtfFont.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
@@ -169,6 +170,21 @@ TEST_F(RendererTest, CharactersTheFirstFaceLacksDrawFromAFaceThatHasThem) {
         EXPECT_GT(ink, 20) << label;
         EXPECT_NE(ink, InkOf(*missing, black)) << label << " is drawn, not the missing-glyph box";
     }
+}
+
+TEST_F(RendererTest, ALabelWhoseSizeRunsThroughMoreSizesThanAreKeptDrawsTheSameWhenItComesBack) {
+    Text* label = Label(quintile::test::MakeCanvas(), {100, 100}, {800, 200}, "Font/MSYHTTF", "Gold 永", 40);
+    harness.Step();
+    const int ink = InkOf(*label, black);
+    ASSERT_GT(ink, 100);
+    // Every size of the run drops an older one; the first comes back in a new atlas.
+    for (int size = 41; size <= 41 + static_cast<int>(engine::TtfFont::keptSizes); ++size) {
+        label->fontSize = size;
+        harness.Step();
+    }
+    label->fontSize = 40;
+    harness.Step();
+    EXPECT_EQ(InkOf(*label, black), ink);
 }
 
 TEST_F(RendererTest, GlyphsPlacedBeforeTheAtlasGrewStillDrawThemselves) {

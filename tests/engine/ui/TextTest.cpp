@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,13 +141,53 @@ protected:
 
 TEST(TextTest, TheRewriteHooksChangesAreWhatGetsDrawn) {
     engine::testing::Harness harness;
-    auto* label = MakeLabel<ShiftedLabel>("ab");
+    auto* label = MakeLabel<ShiftedLabel>("ba");
     label->GetMesh();
+    label->text = "ab";
     const engine::Mesh& drawn = label->GetMesh();
     EXPECT_EQ(label->rebuilds, 2);
     ASSERT_EQ(drawn.vertices.size(), 8u);
     EXPECT_EQ(drawn.vertices[0].position, engine::Vector3(0, 50, 0)) << "each rebuild starts from the plain mesh";
     EXPECT_EQ(drawn.vertices[4].color, (Color32{0, 255, 0, 255}));
+}
+
+TEST(TextTest, AnUnchangedLabelIsNotLaidOutAgainAndAnyChangeRebuildsIt) {
+    struct Change {
+        const char* what;
+        std::function<void(ShiftedLabel&)> make;
+    };
+    const Change changes[] = {
+        {"text", [](ShiftedLabel& label) { label.text = "abc"; }},
+        {"font", [](ShiftedLabel& label) { label.font = "Font/FZZDHJW"; }},
+        {"size", [](ShiftedLabel& label) { label.fontSize = 21; }},
+        {"colour", [](ShiftedLabel& label) { label.color.a = 0.5f; }},
+        {"alignment", [](ShiftedLabel& label) { label.alignment = engine::TextAnchor::LowerRight; }},
+        {"spacing", [](ShiftedLabel& label) { label.lineSpacing = 2.0f; }},
+        {"rich text", [](ShiftedLabel& label) { label.supportRichText = false; }},
+        {"wrap", [](ShiftedLabel& label) { label.wrap = false; }},
+        {"rectangle", [](ShiftedLabel& label) { label.GetGameObject()->GetRectTransform()->sizeDelta.x = -300; }},
+        {"parent's rectangle",
+         [](ShiftedLabel& label) { label.GetGameObject()->Parent()->GetRectTransform()->sizeDelta.x += 10; }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        engine::testing::Harness harness;
+        auto* label = MakeLabel<ShiftedLabel>("ab");
+        // Stretched over its parent, so the parent's size is its own.
+        engine::RectTransform* rect = label->GetGameObject()->GetRectTransform();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+        label->GetMesh();
+        label->GetMesh();
+        EXPECT_EQ(label->rebuilds, 1);
+        change.make(*label);
+        const engine::Mesh& drawn = label->GetMesh();
+        EXPECT_EQ(label->rebuilds, 2);
+        EXPECT_EQ(drawn.vertices[4].color, (Color32{0, 255, 0, 255})) << "what is drawn is the rewritten mesh";
+        label->GetMesh();
+        EXPECT_EQ(label->rebuilds, 2);
+    }
 }
 
 /// Knows one font, whose glyphs are 7 wide.
