@@ -25,6 +25,7 @@
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
 #include "model/ModelComponents.h"
+#include "rewards/RewardsComponents.h"
 #include "sdk/SDKTool.h"
 #include "sdk/SdkComponents.h"
 #include "text/TextComponents.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     RegisterSdkComponents();
     RegisterTextComponents();
     RegisterBoardComponents();
+    RegisterRewardsComponents();
     engine::Engine engine(settings);
     engine.Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
     if (scene.empty()) {

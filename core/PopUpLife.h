@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/object/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 class BasePanel;
 
@@ -13,11 +15,14 @@ class PopUpLife {
 public:
     /// From the pop-up's creation step.
     void TakeMask(BasePanel& popUp);
-    /// From the pop-up's first frame.
-    void ScaleIn();
-    /// Scales out, gives the mask back, runs `afterClose` (when given) and destroys the pop-up. A
-    /// second call while closing does nothing.
-    void Close(std::function<void()> afterClose = {});
+    /// From the pop-up's first frame; the tween, for a pop-up that starts more once it is grown.
+    engine::Tween ScaleIn(float seconds = 0.5f);
+    /// Scales out in `seconds`, gives the mask back, runs `afterClose` (when given) and destroys the
+    /// pop-up. A second call while closing does nothing.
+    void Close(std::function<void()> afterClose = {}, float seconds = 0.3f, engine::Ease ease = engine::Ease::OutQuad);
+    /// Parks the mask now or `delay` later, for a pop-up that ends in its own way.
+    void GiveMaskBack(float delay);
+    bool Closing() const { return closing_; }
 
 private:
     engine::WeakRef<engine::GameObject> popUp_;

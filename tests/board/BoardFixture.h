@@ -18,6 +18,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/ModelComponents.h"
+#include "rewards/RewardsComponents.h"
 #include "sdk/SdkComponents.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -94,6 +95,7 @@ protected:
         RegisterSdkComponents();
         RegisterTextComponents();
         RegisterBoardComponents();
+        RegisterRewardsComponents();
         harness.GetEngine().Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
         GameModel::GetInstance().Init();
         GameModel::GetInstance().GameData().isGuide = false;

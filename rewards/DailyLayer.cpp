@@ -1,0 +1,86 @@
+#include "rewards/DailyLayer.h"
+
+#include <algorithm>
+
+#include "core/AudioManager.h"
+#include "engine/platform/DateTime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "model/GameManager.h"
+#include "model/GameModel.h"
+#include "model/LanguageManager.h"
+#include "rewards/GetAnimation.h"
+#include "rewards/RewardCommon.h"
+#include "sdk/SDKTool.h"
+
+void DailyLayer::Awake() {
+    BasePanel::Awake();
+    life.TakeMask(*this);
+    today = engine::DateTime::Now().Day();
+    days = &RewardCommon::Child(*GetTransform(), "Days");
+    SDKTool::GetInstance().PpRewardPageImpression();
+    const LanguageManager& language = LanguageManager::GetInstance();
+    const bool english = language.languageIndex == 0 || language.languageIndex == 5;
+    for (int i = 0; i < CellCount(); ++i) {
+        const int amount = rewards.at(static_cast<std::size_t>(i));
+        CellPart(i, "Num").GetComponent<engine::Text>()->text = language.MoneyText(static_cast<float>(amount));
+        if (!english) {
+            CellPart(i, "Top_Text").GetComponent<engine::Text>()->text = RewardCommon::Line(40) + std::to_string(i + 1);
+        }
+    }
+    Init();
+}
+
+int DailyLayer::CellCount() const {
+    return std::min(days->GetTransform()->ChildCount(), static_cast<int>(rewards.size()));
+}
+
+engine::GameObject& DailyLayer::CellPart(int cell, std::string_view part) const {
+    return RewardCommon::Child(*days->GetTransform()->GetChild(cell), part);
+}
+
+void DailyLayer::Init() {
+    GameDataInfo& data = GameModel::GetInstance().GameData();
+    const bool newDay = today - data.dailyDay > 0;
+    // A finished week starts again at the first cell on the next day it can be claimed.
+    if (newDay && data.dailyIndex >= CellCount()) data.dailyIndex = 0;
+    if (newDay) {
+        if (auto* claim = GetControl<engine::Button>("Get_Btn")) claim->interactable = true;
+    }
+    for (int i = 0; i < CellCount(); ++i) {
+        if (i < data.dailyIndex) CellPart(i, "Mask").SetActive(true);
+        if (i == data.dailyIndex) CellPart(i, "Frame").SetActive(true);
+    }
+    life.ScaleIn();
+}
+
+void DailyLayer::OnClick(const std::string& name) {
+    AudioManager::GetInstance().Click();
+    if (name == "Close_Btn") {
+        life.Close();
+    } else if (name == "Get_Btn") {
+        engine::WeakRef<DailyLayer> self = this;
+        RewardCommon::OfferVideo(
+            "Daily",
+            [self] {
+                if (self) self->OnComplete();
+            },
+            "Video is loading,Please wait");
+    }
+}
+
+void DailyLayer::OnComplete() {
+    GameDataInfo& data = GameModel::GetInstance().GameData();
+    if (data.dailyIndex < 0 || data.dailyIndex >= CellCount()) return;
+    AudioManager::GetInstance().PlaySound("register");
+    CellPart(data.dailyIndex, "Frame").SetActive(false);
+    CellPart(data.dailyIndex, "Mask").SetActive(true);
+    data.dailyDay = today;
+    oldNum = RewardCommon::DisplayMoney(data.ppMoney);
+    data.ppMoney += static_cast<float>(rewards.at(static_cast<std::size_t>(data.dailyIndex)));
+    data.dailyIndex += 1;
+    if (auto* claim = GetControl<engine::Button>("Get_Btn")) claim->interactable = false;
+    const float start = oldNum;
+    GameManager::GetInstance().ShowGameObject<GetAnimation>(
+        "GetAnimation", [start](GetAnimation& fly) { fly.Init("Paypal", start, nullptr); });
+}

@@ -1,0 +1,196 @@
+#include "rewards/GiftBox.h"
+
+#include "core/AudioManager.h"
+#include "core/EventCenter.h"
+#include "engine/runtime/Random.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/GameManager.h"
+#include "model/GameModel.h"
+#include "model/LanguageManager.h"
+#include "rewards/GetAnimation.h"
+#include "rewards/GiftBoxBtn.h"
+#include "rewards/PopUpGift.h"
+#include "rewards/RewardCommon.h"
+#include "sdk/SDKTool.h"
+
+namespace {
+
+constexpr int cardCount = 4;
+/// The gift box's hint where the text table is read.
+constexpr int openHintLine = 58;
+
+bool SwitchOn() {
+    return GameManager::GetInstance().switchState == 1;
+}
+
+std::string CardName(int index) {
+    return "Button_" + std::to_string(index + 1);
+}
+
+/// Turns a card edge-on in 0.5 s, shows its face or its back, and turns it back in `backSeconds`.
+engine::Sequence& AppendTurn(engine::Sequence& sequence, engine::Transform* card, bool faceUp, float backSeconds) {
+    return sequence.Append(engine::Tween::LocalRotate(card, {0.0f, 90.0f, 0.0f}, 0.5f))
+        .AppendCallback([card = engine::WeakRef<engine::Transform>(card), faceUp] {
+            if (!card || card->ChildCount() < 2) return;
+            card->GetChild(0)->GetGameObject()->SetActive(faceUp);
+            card->GetChild(1)->GetGameObject()->SetActive(!faceUp);
+        })
+        .Append(engine::Tween::LocalRotate(card, {0.0f, 0.0f, 0.0f}, backSeconds));
+}
+
+}  // namespace
+
+void GiftBox::Awake() {
+    BasePanel::Awake();
+    life.TakeMask(*this);
+    AudioManager::GetInstance().PlaySound("appear");
+    for (int card = 0; card < cardCount; ++card) ButtonAnimation(CardName(card), card);
+    const int slots = static_cast<int>(pos_arr.size());
+    for (int i = 0; i < slots; ++i)
+        std::swap(pos_arr[static_cast<std::size_t>(i)],
+                  pos_arr[static_cast<std::size_t>(engine::Random::Range(0, slots))]);
+    if (LanguageManager::GetInstance().languageIndex != 0) {
+        if (auto* hint = GetControl<engine::Text>("OpenHint")) hint->text = RewardCommon::Line(openHintLine);
+    }
+    OpenBarUpdate();
+    if (!SwitchOn()) {
+        if (auto* bar = GetControl<engine::Image>("OpenBarBG")) bar->GetGameObject()->SetActive(false);
+    }
+    if (auto* close = GetControl<engine::Button>("Close")) close->GetGameObject()->SetActive(false);
+    SDKTool::GetInstance().PpRewardPageImpression();
+}
+
+void GiftBox::Start() {
+    life.ScaleIn();
+}
+
+void GiftBox::AddEventListener() {
+    EventCenter::GetInstance().AddEventListener(CLOSE_GIFTBOX, engine::Delegate<>(this, &GiftBox::Close));
+}
+
+void GiftBox::RemoveEventListener() {
+    EventCenter::GetInstance().RemoveEventListener(CLOSE_GIFTBOX, engine::Delegate<>(this, &GiftBox::Close));
+}
+
+void GiftBox::ButtonAnimation(const std::string& cardName, int slot) {
+    auto* button = GetControl<engine::Button>(cardName);
+    if (!button) throw engine::Fault("the gift box has no card '" + cardName + "'");
+    engine::Transform* card = button->GetTransform();
+    const engine::Vector3 gathered = card->Parent()->Position();
+    engine::WeakRef<GiftBox> self = this;
+    engine::WeakRef<engine::Button> cardButton = button;
+    engine::Sequence deal = engine::Sequence::Create().AppendInterval(1.25f);
+    AppendTurn(deal, card, false, 0.5f)
+        .AppendInterval(0.3f)
+        .Append(engine::Tween::Move(card, gathered, 0.5f))
+        .AppendCallback([self, cardButton, slot, cardName] {
+            if (!self || !cardButton) return;
+            // The slots are shuffled by now; each card takes the one at its own place in the list.
+            engine::GameObject* target = self->pos_arr.at(static_cast<std::size_t>(slot));
+            if (auto* close = self->GetControl<engine::Button>("Close")) close->GetGameObject()->SetActive(true);
+            engine::Tween::Move(cardButton->GetTransform(), target->GetTransform()->Position(), 0.5f)
+                .OnComplete([cardButton, cardName] {
+                    if (!cardButton) return;
+                    cardButton->interactable = true;
+                    EventCenter::GetInstance().EventTrigger<std::string>(GIFT_ANIMATION, cardName);
+                });
+        });
+}
+
+void GiftBox::OpenBarUpdate() {
+    if (!SwitchOn()) return;
+    const int opened = GameModel::GetInstance().openBoxNum;
+    if (auto* bar = GetControl<engine::Image>("OpenBar")) bar->fillAmount = static_cast<float>(opened) * 0.25f;
+    if (auto* text = GetControl<engine::Text>("OpenText")) text->text = std::to_string(opened) + "/4";
+}
+
+void GiftBox::OnClick(const std::string& name) {
+    AudioManager::GetInstance().Click();
+    if (name == "Close") {
+        if (!isClicked) RewardCommon::SendStatus("FlyGift", "Close");
+        life.Close();
+        return;
+    }
+    if (!name.starts_with("Button_") || life.Closing()) return;
+    isClicked = true;
+    engine::WeakRef<GiftBox> self = this;
+    RewardCommon::OfferVideo("GiftBox", [self, name] {
+        if (!self) return;
+        self->btnName = name;
+        self->VideoOnComplete();
+    });
+}
+
+void GiftBox::VideoOnComplete() {
+    auto* button = GetControl<engine::Button>(btnName);
+    // A card pays once: a second reward for it finds it already turned.
+    if (!button || !button->interactable) return;
+    GameModel& model = GameModel::GetInstance();
+    if (SwitchOn()) {
+        model.openBoxNum += 1;
+        GameDataInfo& data = model.GameData();
+        data.boxVideoNum += 1;
+        RewardCommon::SendStatus("FlyGift", "Draw_" + std::to_string(data.boxVideoNum));
+        model.SaveGameData();
+        OpenBarUpdate();
+        if (model.openBoxNum == 4) {
+            engine::WeakRef<GiftBox> self = this;
+            callBack = [self] { BonusStep(self); };
+        }
+    }
+    openNum += 1;
+    EventCenter::GetInstance().EventTrigger<std::string>(GIFT_ANIMATION, btnName);
+    button->interactable = false;
+    engine::Transform* card = button->GetTransform();
+    engine::WeakRef<GiftBox> self = this;
+    const std::string cardName = btnName;
+    engine::Sequence turn = engine::Sequence::Create();
+    AppendTurn(turn, card, true, 1.0f).AppendInterval(0.3f).AppendCallback([self, cardName] {
+        if (self) self->Pay(cardName);
+    });
+}
+
+void GiftBox::Pay(const std::string& cardName) {
+    auto* button = GetControl<engine::Button>(cardName);
+    const GiftBoxBtn* card = button ? button->GetGameObject()->GetComponent<GiftBoxBtn>() : nullptr;
+    if (!card) throw engine::Fault("gift card '" + cardName + "' has no reward");
+    AudioManager& audio = AudioManager::GetInstance();
+    audio.PlaySound("appear");
+    GameDataInfo& data = GameModel::GetInstance().GameData();
+    std::function<void()> action = std::move(callBack);
+    callBack = nullptr;
+    if (card->itemType == 2) {
+        oldGold = data.gold;
+        data.gold += card->gold;
+        audio.PlaySound("getCoin");
+        const int start = oldGold;
+        GameManager::GetInstance().ShowGameObject<GetAnimation>(
+            "GetAnimation", [start, &action](GetAnimation& fly) { fly.Init("Gold", start, std::move(action)); });
+        return;
+    }
+    const bool amazon = card->itemType == 1;
+    float& balance = amazon ? data.amzMoney : data.ppMoney;
+    oldMoney = RewardCommon::DisplayMoney(balance);
+    balance += card->num_f;
+    audio.PlaySound("getMoney");
+    const float start = oldMoney;
+    const std::string kind = amazon ? "Amazon" : "Paypal";
+    GameManager::GetInstance().ShowGameObject<GetAnimation>(
+        "GetAnimation", [start, &kind, &action](GetAnimation& fly) { fly.Init(kind, start, std::move(action)); });
+}
+
+void GiftBox::BonusStep(engine::WeakRef<GiftBox> box) {
+    GameModel::GetInstance().openBoxNum = 0;
+    if (box) box->OpenBarUpdate();
+    GameManager::GetInstance().ShowGameObject<PopUpGift>("PopUpGift", [](PopUpGift& gift) { gift.Init("iphone", 0); });
+}
+
+void GiftBox::Close() {
+    if (openNum != cardCount) return;
+    life.GiveMaskBack(0.0f);
+    engine::Object::Destroy(GetGameObject());
+}
