@@ -205,7 +205,7 @@ void Text::BuildGlyphMesh(Mesh& mesh) {
 
 void Text::RememberLayout() {
     std::optional<Layout>& built = *built_;
-    if (!built) built.emplace();
+    if (!built) built = Layout{};
     const Font& face = Fonts::Current().Get(font);
     built->text = text;
     built->font = font;

@@ -69,7 +69,7 @@ void SDKDemoUI::Start() {
     };
     for (const auto& [button, handler] : handlers) {
         if (!button) throw engine::MissingReferenceFault("SDKDemoUI on '" + Name() + "' misses a button");
-        button->onClick.AddListener([this, handler] { (this->*handler)(); }, this);
+        button->onClick.AddListener([this, handler = handler] { (this->*handler)(); }, this);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/platform/SaveQueue.h"
 #include "engine/runtime/Debug.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/AssetFolder.h"
@@ -29,6 +30,8 @@ public:
 
     /// Removes what the loaders set aside, so the folder does not fill up over a run.
     void ClearDataFolder() {
+        // A queued save still writing would race the removal and the next input's own write.
+        engine::SaveQueue::Current().Drain();
         for (const auto& entry : std::filesystem::directory_iterator(harness.DataDir())) {
             std::error_code error;
             std::filesystem::remove_all(entry.path(), error);

@@ -16,6 +16,8 @@ namespace {
 template <class T>
 void LoadSaveAndLoadAgain(std::string_view text) {
     JsonMgr& files = JsonMgr::GetInstance();
+    // The last input's save may still be queued for the same file.
+    engine::SaveQueue::Current().Drain();
     engine::File::WriteAllText(engine::Paths::PersistentDataPath() / "Record.json", text);
     const T loaded = files.LoadData<T>("Record");
     files.SaveData(loaded, "Record");
