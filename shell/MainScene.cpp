@@ -20,8 +20,8 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 #include "shell/Controls.h"
-#include "shell/StoredTime.h"
 
 namespace {
 
@@ -102,8 +102,8 @@ void MainScene::UpateAwardsData(SpecialAwardsData& data) {
     if (!giftBtn)
         giftBtn = shell::RequireControl<engine::Button>(*this, "Gift_Btn").GetGameObject()->GetRectTransform();
     const engine::DateTime now = engine::DateTime::Now();
-    if (!data.freeTime.empty()) freeDate = shell::ParseStoredTime(data.freeTime);
-    if (!data.videoTime.empty()) videoDate = shell::ParseStoredTime(data.videoTime);
+    if (!data.freeTime.empty()) freeDate = StoredTime::Read(data.freeTime);
+    if (!data.videoTime.empty()) videoDate = StoredTime::Read(data.videoTime);
     const bool bothCooling =
         !data.freeTime.empty() && !data.videoTime.empty() && !(freeDate < now) && !(videoDate < now);
     if (bothCooling) {
@@ -133,7 +133,7 @@ void MainScene::SwitchChange() {
     if (cashOut->ActiveSelf()) return;
     cashOut->SetActive(true);
     if (model.specialData.endTime.empty()) {
-        endTime = shell::FormatStoredTime(engine::DateTime::Now().AddDays(1));
+        endTime = StoredTime::Write(engine::DateTime::Now().AddDays(1));
         model.specialData.endTime = endTime;
         model.SaveSpecialData();
         GameManager::GetInstance().ShowGameObject("SpecoialLayer");
@@ -148,7 +148,7 @@ void MainScene::CashOutCD() {
         return;
     }
     const engine::DateTime now = engine::DateTime::Now();
-    coDate = shell::ParseStoredTime(model.specialData.endTime);
+    coDate = StoredTime::Read(model.specialData.endTime);
     if (coDate > now) {
         if (!model.specialData.isConfirm) OpenUnlessPresent("SpecoialLayer");
         coSpan = coDate - now;
@@ -156,9 +156,8 @@ void MainScene::CashOutCD() {
         MonoManager::GetInstance().AddFixedUpdateListener({this, &MainScene::CashOutUpdate});
     } else if (coDate < now) {
         const RedeemItemInfo* order = model.PaypalDic().TryGet("Specoial");
-        if (model.specialData.step == 5 && order && !order->endTime.empty() &&
-            shell::ParseStoredTime(order->endTime) > now) {
-            coDate = shell::ParseStoredTime(order->endTime);
+        if (model.specialData.step == 5 && order && !order->endTime.empty() && StoredTime::Read(order->endTime) > now) {
+            coDate = StoredTime::Read(order->endTime);
             coSpan = coDate - now;
             ShowCountdown(true);
             MonoManager::GetInstance().AddFixedUpdateListener({this, &MainScene::CashOutUpdate});
@@ -191,10 +190,10 @@ void MainScene::ShowCountdown(bool totalHours) {
 }
 
 void MainScene::UpdateSpecialData(SpecialEventData& data) {
-    coDate = shell::ParseStoredTime(data.endTime);
+    coDate = StoredTime::Read(data.endTime);
     const RedeemItemInfo* order = GameModel::GetInstance().PaypalDic().TryGet("Specoial");
     if ((coDate < engine::DateTime::Now() || data.step == 5) && order && !order->endTime.empty()) {
-        coDate = shell::ParseStoredTime(order->endTime);
+        coDate = StoredTime::Read(order->endTime);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "cashout/CashOutCountdown.h"
 #include "cashout/CashoutComponents.h"
 #include "cashout/CashoutText.h"
-#include "cashout/StoredTime.h"
 #include "core/BasePanel.h"
 #include "core/GameComponents.h"
 #include "core/JsonMgr.h"
@@ -25,6 +24,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 #include "rewards/RewardsComponents.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/RecordingAnalytics.h"
@@ -163,7 +163,7 @@ protected:
     GameModel& model() { return GameModel::GetInstance(); }
     GameDataInfo& data() { return GameModel::GetInstance().GameData(); }
     RedeemItemInfo& special() { return GameModel::GetInstance().PaypalDic()["Specoial"]; }
-    static engine::DateTime Read(const std::string& text) { return cashout::ReadTime(text); }
+    static engine::DateTime Read(const std::string& text) { return StoredTime::Read(text); }
     template <class T>
     static T Saved(const std::string& file) {
         return JsonMgr::GetInstance().LoadData<T>(file, Mapper);

@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
+#include "model/StoredTime.h"
 #include "sdk/KestroSDK.h"
-#include "shell/StoredTime.h"
 #include "tests/shell/GameHarness.h"
 
 namespace {
@@ -186,7 +186,7 @@ TEST_F(MainSceneTest, ExactlyOneCountdownTickerRunsAfterASwitchReport) {
         game.Restart();
         GameModel& records = GameModel::GetInstance();
         records.Init();
-        records.specialData.endTime = shell::FormatStoredTime(game.harness.Now().AddHours(5));
+        records.specialData.endTime = StoredTime::Write(game.harness.Now().AddHours(5));
         records.specialData.isConfirm = true;
         OpenMenu(c.switchAtOpening);
         GameManager::GetInstance().switchState = 1;
@@ -205,7 +205,7 @@ TEST_F(MainSceneTest, ExactlyOneCountdownTickerRunsAfterASwitchReport) {
 }
 
 TEST_F(MainSceneTest, TheChestButtonShakesOnlyWhileAChestIsReady) {
-    const std::string later = shell::FormatStoredTime(game.harness.Now().AddHours(2));
+    const std::string later = StoredTime::Write(game.harness.Now().AddHours(2));
     model.awardsData.freeTime = later;
     model.awardsData.videoTime = later;
     OpenMenu(0);
