@@ -20,10 +20,6 @@ namespace {
 
 constexpr const char* specialKey = "Specoial";
 
-void OpenUnlessPresent(const std::string& templateName) {
-    if (!engine::GameObject::Find(templateName)) GameManager::GetInstance().ShowGameObject(templateName);
-}
-
 }  // namespace
 
 void CashOutCountdown::Attach(engine::GameObject& button, std::function<void()> afterRestart) {
@@ -56,7 +52,7 @@ void CashOutCountdown::CashOutCD() {
     const engine::DateTime now = engine::DateTime::Now();
     coDate = StoredTime::Read(special.endTime);
     if (coDate > now) {
-        if (IsMenu() && !special.isConfirm) OpenUnlessPresent("SpecoialLayer");
+        if (IsMenu() && !special.isConfirm) GameManager::GetInstance().ShowGameObjectUnlessPresent("SpecoialLayer");
         coSpan = coDate - now;
         ShowLabel(false);
         StartTicker();
@@ -95,7 +91,7 @@ void CashOutCountdown::CashOutUpdate() {
             Stop();
             special.isReach = true;
             special.step = 3;
-            OpenUnlessPresent("SpecoialLayer");
+            GameManager::GetInstance().ShowGameObjectUnlessPresent("SpecoialLayer");
             model.SaveSpecialData();
         }
         return;
