@@ -6,6 +6,7 @@
 
 #include "core/EventCenter.h"
 #include "tests/cashout/CashoutScene.h"
+#include "tests/cashout/SpecialOrder.h"
 
 namespace {
 
@@ -24,20 +25,8 @@ protected:
     }
     static std::string Label() { return TextOf("CO_CD"); }
 
-    /// The special order in review, as the cash-out confirm leaves it.
-    void CashedOut() {
-        model().specialData.step = 5;
-        model().specialData.endTime = StoredTime::Write(harness.Now().AddDays(-1));
-        RedeemItemInfo& entry = special();
-        entry.isRedeem = true;
-        entry.status = "UR";
-        entry.endTime = StoredTime::Write(harness.Now().AddDays(1));
-        model().orderList = {"Specoial"};
-        model().OrderDic()["Specoial"] = OrderInfo(StoredTime::Write(harness.Now()), "Paypal", 1000, "Under Review");
-        model().SaveSpecialData();
-        model().SavePaypalData();
-        model().SaveOrderData();
-    }
+    /// The special order in review for a day, as the cash-out confirm leaves it.
+    void CashedOut() { quintile::test::PutSpecialOrderInReview(harness.Now(), engine::TimeSpan::FromDays(1)); }
 };
 
 TEST_F(CashOutCountdownTest, TheActivityStartsForOneDayAndEndsAtTheTargetBalance) {

@@ -15,6 +15,7 @@
 #include "model/GameModel.h"
 #include "model/StoredTime.h"
 #include "sdk/KestroSDK.h"
+#include "tests/cashout/SpecialOrder.h"
 #include "tests/shell/GameHarness.h"
 
 namespace {
@@ -78,20 +79,7 @@ protected:
     }
 
     /// The special order in review for `left`, as the cash-out confirm leaves it.
-    void CashedOut(engine::TimeSpan left) {
-        Records().specialData.step = 5;
-        Records().specialData.endTime = StoredTime::Write(game.harness.Now().AddDays(-1));
-        RedeemItemInfo& entry = Special();
-        entry.isRedeem = true;
-        entry.status = "UR";
-        entry.endTime = StoredTime::Write(game.harness.Now() + left);
-        Records().orderList = {"Specoial"};
-        Records().OrderDic()["Specoial"] =
-            OrderInfo(StoredTime::Write(game.harness.Now()), "Paypal", 1000, "Under Review");
-        Records().SaveSpecialData();
-        Records().SavePaypalData();
-        Records().SaveOrderData();
-    }
+    void CashedOut(engine::TimeSpan left) { quintile::test::PutSpecialOrderInReview(game.harness.Now(), left); }
     RedeemItemInfo& Special() { return Records().PaypalDic()["Specoial"]; }
     /// The records of the running game (a restart makes them anew).
     static GameModel& Records() { return GameModel::GetInstance(); }
