@@ -9,15 +9,17 @@
 
 #include "board/BoardComponents.h"
 #include "cashout/CashoutComponents.h"
-#include "core/GameComponents.h"
+#include "core/CoreComponents.h"
+#include "engine/main/Engine.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/BuiltInComponents.h"
 #include "engine/ui/Screen.h"
+#include "model/ModelComponents.h"
 #include "rewards/RewardsComponents.h"
+#include "sdk/SdkComponents.h"
 #include "shell/GameScenes.h"
 #include "shell/Loading.h"
 #include "shell/ShellComponents.h"
@@ -75,7 +77,9 @@ int main(int argc, char** argv) {
     settings.assetRoot = engine::Paths::ResolveAssetRoot(assets, QUINTILE_ASSET_DIR);
     settings.headless = headless || !screenshot.empty();
     engine::RegisterBuiltInComponents();
-    RegisterGameComponents();
+    RegisterCoreComponents();
+    RegisterModelComponents();
+    RegisterSdkComponents();
     RegisterTextComponents();
     RegisterBoardComponents();
     RegisterRewardsComponents();

@@ -10,7 +10,7 @@
 #include "board/Element.h"
 #include "board/GameScene.h"
 #include "cashout/CashoutComponents.h"
-#include "core/GameComponents.h"
+#include "core/CoreComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -18,7 +18,9 @@
 #include "engine/testing/Harness.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
+#include "model/ModelComponents.h"
 #include "rewards/RewardsComponents.h"
+#include "sdk/SdkComponents.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "text/TextComponents.h"
@@ -89,7 +91,9 @@ private:
 class BoardTest : public testing::Test {
 protected:
     BoardTest() {
-        RegisterGameComponents();
+        RegisterCoreComponents();
+        RegisterModelComponents();
+        RegisterSdkComponents();
         RegisterTextComponents();
         RegisterBoardComponents();
         RegisterRewardsComponents();

@@ -5,7 +5,7 @@
 #include "cashout/StoredTime.h"
 #include "core/EventCenter.h"
 #include "core/JsonMgr.h"
-#include "engine/runtime/Delegate.h"
+#include "engine/object/Delegate.h"
 #include "engine/runtime/Time.h"
 #include "rewards/PopUpGift.h"
 #include "tests/board/BoardFixture.h"

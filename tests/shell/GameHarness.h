@@ -6,13 +6,15 @@
 
 #include "board/BoardComponents.h"
 #include "cashout/CashoutComponents.h"
-#include "core/GameComponents.h"
+#include "core/CoreComponents.h"
+#include "engine/main/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "model/ModelComponents.h"
 #include "rewards/RewardsComponents.h"
+#include "sdk/SdkComponents.h"
 #include "shell/GameScenes.h"
 #include "shell/ShellComponents.h"
 #include "text/TextComponents.h"
@@ -24,7 +26,9 @@ namespace quintile::test {
 class GameHarness {
 public:
     GameHarness() : harness(std::string(QUINTILE_SOURCE_DIR) + "/assets") {
-        RegisterGameComponents();
+        RegisterCoreComponents();
+        RegisterModelComponents();
+        RegisterSdkComponents();
         RegisterTextComponents();
         RegisterBoardComponents();
         RegisterRewardsComponents();

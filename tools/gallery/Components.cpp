@@ -1,7 +1,9 @@
 #include "tools/gallery/Components.h"
 
-#include "core/GameComponents.h"
+#include "core/CoreComponents.h"
 #include "engine/ui/BuiltInComponents.h"
+#include "model/ModelComponents.h"
+#include "sdk/SdkComponents.h"
 
 // Subsystems register their own components; the gallery picks up each one that exists, so a new
 // subsystem needs no line here.
@@ -30,7 +32,9 @@ namespace gallery {
 
 void RegisterAllComponents() {
     engine::RegisterBuiltInComponents();
-    RegisterGameComponents();
+    RegisterCoreComponents();
+    RegisterModelComponents();
+    RegisterSdkComponents();
 #ifdef GALLERY_HAS_BOARD
     RegisterBoardComponents();
 #endif

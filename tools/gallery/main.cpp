@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/main/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSources.h"
