@@ -65,6 +65,14 @@ private:
 
 using Levels = std::array<std::array<int, 5>, 5>;
 
+/// The level at board cell (x, y) of rows written top row first.
+inline int& LevelAtCell(Levels& rowsTopFirst, int x, int y) {
+    return rowsTopFirst[static_cast<std::size_t>(4 - y)][static_cast<std::size_t>(x)];
+}
+inline int LevelAtCell(const Levels& rowsTopFirst, int x, int y) {
+    return rowsTopFirst[static_cast<std::size_t>(4 - y)][static_cast<std::size_t>(x)];
+}
+
 /// A board without a group, rows top first. Swiping (3, 0) left merges the three 3s of the bottom row
 /// into (2, 0); swiping (4, 0) up exchanges two tiles without forming a group.
 constexpr Levels calmBoard{{
@@ -134,7 +142,7 @@ protected:
     static std::vector<ElementData> SavedList(const Levels& rowsTopFirst) {
         std::vector<ElementData> list;
         for (int x = 0; x < 5; ++x) {
-            for (int y = 0; y < 5; ++y) list.emplace_back(x, y, rowsTopFirst[4 - y][x], false);
+            for (int y = 0; y < 5; ++y) list.emplace_back(x, y, LevelAtCell(rowsTopFirst, x, y), false);
         }
         return list;
     }
