@@ -6,11 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "board/BoardComponents.h"
+#include "app/GameComponents.h"
 #include "board/Element.h"
 #include "board/GameScene.h"
-#include "cashout/CashoutComponents.h"
-#include "core/CoreComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -18,12 +16,8 @@
 #include "engine/testing/Harness.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
-#include "model/ModelComponents.h"
-#include "rewards/RewardsComponents.h"
-#include "sdk/SdkComponents.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "text/TextComponents.h"
 
 namespace quintile::test {
 
@@ -99,13 +93,7 @@ private:
 class BoardTest : public testing::Test {
 protected:
     BoardTest() {
-        RegisterCoreComponents();
-        RegisterModelComponents();
-        RegisterSdkComponents();
-        RegisterTextComponents();
-        RegisterBoardComponents();
-        RegisterRewardsComponents();
-        RegisterCashoutComponents();
+        RegisterGameComponents();
         harness.GetEngine().Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
         GameModel::GetInstance().Init();
         GameModel::GetInstance().GameData().isGuide = false;

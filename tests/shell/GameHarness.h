@@ -4,20 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardComponents.h"
-#include "cashout/CashoutComponents.h"
-#include "core/CoreComponents.h"
+#include "app/GameComponents.h"
 #include "engine/main/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
-#include "model/ModelComponents.h"
-#include "rewards/RewardsComponents.h"
-#include "sdk/SdkComponents.h"
 #include "shell/GameScenes.h"
-#include "shell/ShellComponents.h"
-#include "text/TextComponents.h"
 
 namespace quintile::test {
 
@@ -26,14 +19,7 @@ namespace quintile::test {
 class GameHarness {
 public:
     GameHarness() : harness(std::string(QUINTILE_SOURCE_DIR) + "/assets") {
-        RegisterCoreComponents();
-        RegisterModelComponents();
-        RegisterSdkComponents();
-        RegisterTextComponents();
-        RegisterBoardComponents();
-        RegisterRewardsComponents();
-        RegisterCashoutComponents();
-        RegisterShellComponents();
+        RegisterGameComponents();
         SetUp();
     }
 
