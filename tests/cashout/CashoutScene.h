@@ -11,7 +11,7 @@
 #include "cashout/CashoutText.h"
 #include "cashout/StoredTime.h"
 #include "core/BasePanel.h"
-#include "core/GameComponents.h"
+#include "core/CoreComponents.h"
 #include "core/JsonMgr.h"
 #include "core/PoolManager.h"
 #include "engine/object/GameObject.h"
@@ -25,7 +25,9 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/ModelComponents.h"
 #include "rewards/RewardsComponents.h"
+#include "sdk/SdkComponents.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/UiScene.h"
@@ -69,7 +71,9 @@ protected:
     }
 
     void BuildScene() {
-        RegisterGameComponents();
+        RegisterCoreComponents();
+        RegisterModelComponents();
+        RegisterSdkComponents();
         RegisterTextComponents();
         RegisterRewardsComponents();
         RegisterCashoutComponents();

@@ -9,7 +9,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/GameComponents.h"
+#include "core/CoreComponents.h"
 #include "core/JsonMgr.h"
 #include "core/PoolManager.h"
 #include "engine/object/GameObject.h"
@@ -21,10 +21,12 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/ModelComponents.h"
 #include "rewards/RewardCommon.h"
 #include "rewards/RewardsComponents.h"
 #include "sdk/KestroEditor.h"
 #include "sdk/KestroSDK.h"
+#include "sdk/SdkComponents.h"
 #include "tests/sdk/PluginCalls.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/UiScene.h"
@@ -45,7 +47,9 @@ protected:
 
     /// After a start or a restart of the game: the model is loaded and the scene is up.
     void BuildScene() {
-        RegisterGameComponents();
+        RegisterCoreComponents();
+        RegisterModelComponents();
+        RegisterSdkComponents();
         RegisterTextComponents();
         RegisterRewardsComponents();
         GameModel::GetInstance().Init();
