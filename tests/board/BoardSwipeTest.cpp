@@ -4,7 +4,7 @@
 #include "board/GameScene.h"
 #include "core/EventCenter.h"
 #include "core/JsonMgr.h"
-#include "engine/runtime/Delegate.h"
+#include "engine/object/Delegate.h"
 #include "engine/runtime/Time.h"
 #include "model/StoredTime.h"
 #include "rewards/PopUpGift.h"
@@ -37,7 +37,7 @@ protected:
         if (snapshot.taken) return;
         snapshot.taken = true;
         for (int x = 0; x < 5; ++x) {
-            for (int y = 0; y < 5; ++y) snapshot.levels[4 - y][x] = LevelAt(x, y);
+            for (int y = 0; y < 5; ++y) LevelAtCell(snapshot.levels, x, y) = LevelAt(x, y);
         }
         const GameDataInfo& data = GameModel::GetInstance().GameData();
         snapshot.score = data.score;
@@ -49,7 +49,7 @@ protected:
     Levels Shown() const {
         Levels levels{};
         for (int x = 0; x < 5; ++x) {
-            for (int y = 0; y < 5; ++y) levels[4 - y][x] = LevelAt(x, y);
+            for (int y = 0; y < 5; ++y) LevelAtCell(levels, x, y) = LevelAt(x, y);
         }
         return levels;
     }

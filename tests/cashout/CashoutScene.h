@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "cashout/CashOutCountdown.h"
-#include "cashout/CashoutComponents.h"
 #include "cashout/CashoutText.h"
 #include "core/BasePanel.h"
 #include "core/JsonMgr.h"
@@ -55,7 +54,6 @@ protected:
     CashoutScene() { BuildScene(); }
 
     void BuildScene() override {
-        RegisterCashoutComponents();
         Analytics::Register(&analytics);
         canvas = BuildLayers();
         GameManager::GetInstance().switchState = 1;

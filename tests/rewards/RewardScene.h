@@ -19,6 +19,7 @@
 #include "rewards/RewardCommon.h"
 #include "sdk/KestroEditor.h"
 #include "sdk/KestroSDK.h"
+#include "sdk/SdkComponents.h"
 #include "tests/sdk/PluginCalls.h"
 #include "tests/support/ScreenScene.h"
 #include "tests/support/UiScene.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "app/GameComponents.h"
 #include "core/PoolManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Fault.h"
@@ -17,11 +17,9 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
-#include "rewards/RewardsComponents.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/UiScene.h"
-#include "text/TextComponents.h"
 
 namespace quintile::test {
 
@@ -43,8 +41,6 @@ protected:
     /// The game's components registered, the model loaded and the scene's layers set up; returns the canvas.
     engine::GameObject* BuildLayers() {
         RegisterGameComponents();
-        RegisterTextComponents();
-        RegisterRewardsComponents();
         GameModel::GetInstance().Init();
         engine::GameObject* canvas = MakeCanvas();
         layer = engine::GameObject::CreateUI("UILayer", canvas->GetTransform());

@@ -1,8 +1,8 @@
 // The menu as a player sees it with the remote switch on: the withdrawal ticker running (it shows
 // nothing while the switch is off, as in the plain scene picture) and the activity counting down.
 #include "engine/assets/AssetBundle.h"
+#include "engine/main/Engine.h"
 #include "engine/platform/DateTime.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
