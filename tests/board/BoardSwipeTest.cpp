@@ -2,11 +2,11 @@
 
 #include "board/Element.h"
 #include "board/GameScene.h"
-#include "cashout/StoredTime.h"
 #include "core/EventCenter.h"
 #include "core/JsonMgr.h"
 #include "engine/object/Delegate.h"
 #include "engine/runtime/Time.h"
+#include "model/StoredTime.h"
 #include "rewards/PopUpGift.h"
 #include "tests/board/BoardFixture.h"
 
@@ -133,7 +133,7 @@ TEST_F(SwipeTest, TwoByTwoBlockMergesAllFourIntoTheDraggedTileWithTheFarCornerCa
     }};
     GameManager::GetInstance().switchState = 1;
     // The special activity runs already, so its pop-up does not open over the board.
-    GameModel::GetInstance().specialData.endTime = cashout::WriteTime(harness.Now().AddDays(1));
+    GameModel::GetInstance().specialData.endTime = StoredTime::Write(harness.Now().AddDays(1));
     OpenRestored(block);
     Swipe(2, 0, "Left");  // the 2 completes the block at (1, 0)
     ASSERT_TRUE(Settle());

@@ -5,7 +5,6 @@
 
 #include "cashout/AccountLayer.h"
 #include "cashout/RedeemLayer.h"
-#include "cashout/StoredTime.h"
 #include "cashout/SuccessfulRedeem.h"
 #include "core/PoolManager.h"
 #include "engine/assets/AssetBundle.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
+#include "model/StoredTime.h"
 #include "tools/gallery/GalleryPage.h"
 
 namespace {
@@ -41,7 +41,7 @@ void BuildStage() {
     data.amzMoney = 640.0f;
     data.videoCount = 42;
     data.ppAccount = "player@mail.com";
-    data.redeemTime = cashout::WriteTime(now.AddHours(30));
+    data.redeemTime = StoredTime::Write(now.AddHours(30));
     const char* stages[] = {"UR", "IP", "IP_W"};
     for (int tier = 1; tier <= 3; ++tier) {
         RedeemItemInfo& entry = model.AmzDic()["AmzBtn_" + std::to_string(tier)];
@@ -49,14 +49,14 @@ void BuildStage() {
         entry.isRedeem = true;
         entry.status = stages[tier - 1];
         entry.queueNum = 5480;
-        entry.endTime = cashout::WriteTime(now.AddHours(20));
-        entry.startTime = cashout::WriteTime(now.AddDays(-tier));
+        entry.endTime = StoredTime::Write(now.AddHours(20));
+        entry.startTime = StoredTime::Write(now.AddDays(-tier));
         model.orderList.push_back("AmzBtn_" + std::to_string(tier));
         model.OrderDic()["AmzBtn_" + std::to_string(tier)] =
             OrderInfo(entry.startTime, "Amazon", tier == 1 ? 300 : 500, tier == 1 ? "Under Review" : "In Progress");
     }
     model.specialData.step = 3;
-    model.specialData.endTime = cashout::WriteTime(now.AddHours(-2));
+    model.specialData.endTime = StoredTime::Write(now.AddHours(-2));
 }
 
 void Page(const std::string& name, std::function<void()> open) {
