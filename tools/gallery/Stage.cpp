@@ -38,9 +38,9 @@ void RemoveBoardIntro() {
 }
 
 std::string_view HostScene(std::string_view templateName) {
-    static constexpr std::array<std::string_view, 12> board{
-        "AirDropLayer", "Combo",  "Element",     "GiftBox",  "GuideLayer", "PPFly",
-        "QuestLayer",   "ReadyGo", "ReviveLayer", "Task",     "TipsLayer",  "ToolsLayer"};
+    static constexpr std::array<std::string_view, 12> board{"AirDropLayer", "Combo", "Element",    "GiftBox",
+                                                            "GuideLayer",   "PPFly", "QuestLayer", "ReadyGo",
+                                                            "ReviveLayer",  "Task",  "TipsLayer",  "ToolsLayer"};
     return std::find(board.begin(), board.end(), templateName) != board.end() ? "Game" : "Main";
 }
 
