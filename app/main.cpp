@@ -7,21 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "board/BoardComponents.h"
-#include "cashout/CashoutComponents.h"
-#include "core/GameComponents.h"
+#include "app/GameComponents.h"
+#include "engine/main/Engine.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/BuiltInComponents.h"
 #include "engine/ui/Screen.h"
-#include "rewards/RewardsComponents.h"
 #include "shell/GameScenes.h"
 #include "shell/Loading.h"
-#include "shell/ShellComponents.h"
-#include "text/TextComponents.h"
 
 namespace {
 
@@ -74,13 +68,7 @@ int main(int argc, char** argv) {
     settings.dataDir = engine::Paths::ResolveUserDataDir(dataDir);
     settings.assetRoot = engine::Paths::ResolveAssetRoot(assets, QUINTILE_ASSET_DIR);
     settings.headless = headless || !screenshot.empty();
-    engine::RegisterBuiltInComponents();
     RegisterGameComponents();
-    RegisterTextComponents();
-    RegisterBoardComponents();
-    RegisterRewardsComponents();
-    RegisterCashoutComponents();
-    RegisterShellComponents();
     engine::Engine engine(settings);
     const auto [width, height] = *ParseSize(size);
     engine::Screen::SetSize(width, height);

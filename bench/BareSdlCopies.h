@@ -11,7 +11,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/GlyphAtlas.h"
-#include "engine/ui/Fonts.h"
+#include "engine/ui/FontLookup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mesh.h"
 #include "engine/ui/Text.h"
@@ -37,7 +37,7 @@ public:
             if (!image->sprite) return;
             surface = &image->sprite->Surface();
         } else if (auto* label = dynamic_cast<engine::Text*>(&graphic)) {
-            surface = &fonts_.AtlasOf(engine::Fonts::Current().Get(label->font), label->fontSize)->Surface();
+            surface = &fonts_.AtlasOf(engine::FontLookup::Current().Get(label->font), label->fontSize)->Surface();
         } else {
             return;
         }

@@ -11,17 +11,19 @@
 #include "bench/BareSdlCopies.h"
 #include "board/BoardComponents.h"
 #include "board/GameScene.h"
-#include "core/GameComponents.h"
+#include "core/CoreComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSources.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/Fonts.h"
+#include "engine/ui/FontLookup.h"
 #include "engine/ui/Screen.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
+#include "model/ModelComponents.h"
+#include "sdk/SdkComponents.h"
 #include "text/TextComponents.h"
 
 namespace {
@@ -31,7 +33,9 @@ namespace {
 class BoardInPlay {
 public:
     BoardInPlay() {
-        RegisterGameComponents();
+        RegisterCoreComponents();
+        RegisterModelComponents();
+        RegisterSdkComponents();
         RegisterTextComponents();
         RegisterBoardComponents();
         harness_.GetEngine().Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
@@ -109,7 +113,7 @@ public:
           target_(SDL_CreateSoftwareRenderer(frame_)),
           bare_(std::make_unique<BareSdlCopies>(*target_, fonts_, frameHeight)) {
         engine::Screen::SetSize(frameWidth, frameHeight);
-        engine::Fonts::Current().SetProvider(&fonts_);
+        engine::FontLookup::Current().SetProvider(&fonts_);
         renderer_ = std::make_unique<engine::Renderer>(*target_, fonts_);
         game_.OpenQuietBoard();
         renderer_->Draw();  // rasterises the glyphs into the atlases
@@ -125,7 +129,7 @@ public:
     ~RenderedBoard() {
         renderer_.reset();
         bare_.reset();
-        engine::Fonts::Current().SetProvider(nullptr);
+        engine::FontLookup::Current().SetProvider(nullptr);
         SDL_DestroyRenderer(target_);
         SDL_FreeSurface(frame_);
     }

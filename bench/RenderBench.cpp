@@ -16,7 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Fonts.h"
+#include "engine/ui/FontLookup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -69,7 +69,7 @@ public:
           target_(SDL_CreateSoftwareRenderer(frame_)) {
         std::filesystem::create_directories(folder_);
         engine::Screen::SetSize(frameWidth, frameHeight);
-        engine::Fonts::Current().SetProvider(&fonts_);
+        engine::FontLookup::Current().SetProvider(&fonts_);
         renderer_ = std::make_unique<engine::Renderer>(*target_, fonts_);
         for (int kind = 0; kind < tileKinds; ++kind) tiles_.push_back(MakeTile(folder_, kind));
 
@@ -96,7 +96,7 @@ public:
     ~Board() {
         renderer_.reset();
         bare_.reset();
-        engine::Fonts::Current().SetProvider(nullptr);
+        engine::FontLookup::Current().SetProvider(nullptr);
         SDL_DestroyRenderer(target_);
         SDL_FreeSurface(frame_);
         std::filesystem::remove_all(folder_);

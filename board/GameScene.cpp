@@ -148,7 +148,7 @@ void GameScene::OnDestroy() {
     PoolManager::GetInstance().Clear();
     MonoManager::GetInstance().RemoveFixedUpdateListener({this, &GameScene::ControllableUpdate});
     AudioManager::GetInstance().SetBGMusicValue(1.0f);
-    engine::Engine::Current().Service<engine::TweenManager>().KillAll(false);
+    engine::ServiceRegistry::Current().Service<engine::TweenManager>().KillAll(false);
 }
 
 engine::Transform& GameScene::Child(const std::string& name) const {

@@ -14,7 +14,7 @@ public:
 
     engine::WeakRef<engine::GameObject> mask;
     int leftTime = countdownSeconds;
-    engine::Coroutine cdRoutine{};
+    engine::RoutineId cdRoutine{};
 
 protected:
     void Awake() override;

@@ -4,7 +4,6 @@
 
 #include "cashout/CashoutText.h"
 #include "cashout/OrderBook.h"
-#include "cashout/StoredTime.h"
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/MonoManager.h"
@@ -15,14 +14,11 @@
 #include "engine/tween/Tween.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
+#include "model/StoredTime.h"
 
 namespace {
 
 constexpr const char* specialKey = "Specoial";
-
-void OpenUnlessPresent(const std::string& templateName) {
-    if (!engine::GameObject::Find(templateName)) GameManager::GetInstance().ShowGameObject(templateName);
-}
 
 }  // namespace
 
@@ -36,7 +32,7 @@ void CashOutCountdown::Attach(engine::GameObject& button, std::function<void()> 
 
 void CashOutCountdown::StartActivity() {
     GameModel& model = GameModel::GetInstance();
-    endTime = cashout::WriteTime(engine::DateTime::Now().AddDays(1));
+    endTime = StoredTime::Write(engine::DateTime::Now().AddDays(1));
     model.specialData.endTime = endTime;
     model.SaveSpecialData();
     GameManager::GetInstance().ShowGameObject("SpecoialLayer");
@@ -54,18 +50,18 @@ void CashOutCountdown::CashOutCD() {
         return;
     }
     const engine::DateTime now = engine::DateTime::Now();
-    coDate = cashout::ReadTime(special.endTime);
+    coDate = StoredTime::Read(special.endTime);
     if (coDate > now) {
-        if (IsMenu() && !special.isConfirm) OpenUnlessPresent("SpecoialLayer");
+        if (IsMenu() && !special.isConfirm) GameManager::GetInstance().ShowGameObjectUnlessPresent("SpecoialLayer");
         coSpan = coDate - now;
         ShowLabel(false);
         StartTicker();
     } else if (!IsMenu() || coDate < now) {
         const RedeemItemInfo* order = model.PaypalDic().TryGet(specialKey);
         const bool orderRunning =
-            special.step == 5 && order && !order->endTime.empty() && cashout::ReadTime(order->endTime) > now;
+            special.step == 5 && order && !order->endTime.empty() && StoredTime::Read(order->endTime) > now;
         if (orderRunning) {
-            coDate = cashout::ReadTime(order->endTime);
+            coDate = StoredTime::Read(order->endTime);
             coSpan = coDate - now;
             ShowLabel(true);
             StartTicker();
@@ -95,7 +91,7 @@ void CashOutCountdown::CashOutUpdate() {
             Stop();
             special.isReach = true;
             special.step = 3;
-            OpenUnlessPresent("SpecoialLayer");
+            GameManager::GetInstance().ShowGameObjectUnlessPresent("SpecoialLayer");
             model.SaveSpecialData();
         }
         return;
@@ -103,7 +99,7 @@ void CashOutCountdown::CashOutUpdate() {
     if (special.step == 5) {
         StageStep();
         if (const RedeemItemInfo* order = model.PaypalDic().TryGet(specialKey))
-            coDate = cashout::ReadTime(order->endTime);
+            coDate = StoredTime::Read(order->endTime);
         return;
     }
     // The day ran out without a cash-out: the target becomes the balance in whole tens of dollars.
@@ -129,7 +125,7 @@ void CashOutCountdown::StageStep() {
     if (!order) return;
     const bool toPayment = cashout::orders::ReturnsToPayment(order->status);
     if (!toPayment && order->status != "IP") return;
-    if (IsMenu()) engine::Debug::Log(order->status + cashout::WriteTime(coDate));
+    if (IsMenu()) engine::Debug::Log(order->status + StoredTime::Write(coDate));
     cashout::Toast("The process enters the next stage", 81, 1.3f);
     AudioManager::GetInstance().PlaySound("redeemSuccess");
     if (toPayment) {
@@ -146,7 +142,7 @@ void CashOutCountdown::COBtnAnimation() {
     GameModel& model = GameModel::GetInstance();
     coDate = coDate.AddMinutes(-30);
     if (RedeemItemInfo* order = model.PaypalDic().TryGet(specialKey)) {
-        order->endTime = cashout::WriteTime(coDate);
+        order->endTime = StoredTime::Write(coDate);
         model.SavePaypalData();
     }
     if (!coBtn && button_) coBtn = button_->GetRectTransform();
@@ -165,11 +161,11 @@ void CashOutCountdown::COTimeChange() {
 
 void CashOutCountdown::UpdateSpecialData(SpecialEventData& data) {
     if (data.endTime.empty()) return;
-    coDate = cashout::ReadTime(data.endTime);
+    coDate = StoredTime::Read(data.endTime);
     if (!IsMenu()) return;
     const RedeemItemInfo* order = GameModel::GetInstance().PaypalDic().TryGet(specialKey);
     if ((coDate < engine::DateTime::Now() || data.step == 5) && order && !order->endTime.empty()) {
-        coDate = cashout::ReadTime(order->endTime);
+        coDate = StoredTime::Read(order->endTime);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "cashout/CashoutText.h"
 #include "cashout/OrderBook.h"
 #include "cashout/PanelControls.h"
-#include "cashout/StoredTime.h"
 #include "cashout/SuccessfulRedeem.h"
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
@@ -12,6 +11,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void CashOutLayer::Confirm() {
     data.ppMoney -= static_cast<float>(special.num);
     model.SaveGameData();
     special.step = 5;
-    special.endTime = cashout::WriteTime(now.AddDays(-1));
+    special.endTime = StoredTime::Write(now.AddDays(-1));
     RedeemItemInfo& entry = model.PaypalDic()[specialKey];
     cashout::orders::StartReview(entry);
     model.SaveSpecialData();

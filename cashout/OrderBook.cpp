@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "cashout/CashoutText.h"
-#include "cashout/StoredTime.h"
 #include "engine/runtime/Random.h"
 #include "model/GameModel.h"
+#include "model/StoredTime.h"
 
 namespace cashout::orders {
 
@@ -26,8 +26,8 @@ void StartReview(RedeemItemInfo& entry) {
     entry.videoMark = GameModel::GetInstance().GameData().videoCount;
     entry.isRedeem = true;
     entry.status = "UR";
-    entry.startTime = WriteTime(now);
-    entry.endTime = WriteTime(now.AddDays(1));
+    entry.startTime = StoredTime::Write(now);
+    entry.endTime = StoredTime::Write(now.AddDays(1));
 }
 
 void Record(const RedeemItemInfo& entry, const std::string& key, const std::string& kind, int dollars) {
@@ -52,14 +52,14 @@ void Record(const RedeemItemInfo& entry, const std::string& key, const std::stri
 engine::DateTime MoveToInProgress(RedeemItemInfo& entry, const std::string& key) {
     const engine::DateTime end = engine::DateTime::Now().AddDays(4);
     entry.status = "IP";
-    entry.endTime = WriteTime(end);
+    entry.endTime = StoredTime::Write(end);
     SetOrderStatus(key, EnglishOr("In Progress", 60));
     return end;
 }
 
 engine::DateTime LeavePayment(RedeemItemInfo& entry, const std::string& key, int draw) {
     const engine::DateTime end = engine::DateTime::Now().AddDays(7);
-    entry.endTime = WriteTime(end);
+    entry.endTime = StoredTime::Write(end);
     if (draw <= 15) {
         entry.status = "IP_F";
     } else if (draw <= 99) {

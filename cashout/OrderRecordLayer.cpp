@@ -4,7 +4,6 @@
 
 #include "cashout/CashoutText.h"
 #include "cashout/PanelControls.h"
-#include "cashout/StoredTime.h"
 #include "core/AudioManager.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/runtime/Debug.h"
@@ -13,6 +12,7 @@
 #include "model/Analytics.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void OrderRecordLayer::UpdateOrderInfo() {
         const OrderInfo* order = model.OrderDic().TryGet(model.orderList[static_cast<size_t>(i)]);
         if (!order) continue;
         engine::Transform& row = *rows->GetChild(i);
-        const engine::DateTime when = cashout::ReadTime(order->time);
+        const engine::DateTime when = StoredTime::Read(order->time);
         if (auto* date = RowPart<engine::Text>(row, 0)) {
             date->text = engine::NumberFormat::Padded(when.Month(), 2) + "/" +
                          engine::NumberFormat::Padded(when.Day(), 2) + "/" + std::to_string(when.Year());

@@ -6,7 +6,6 @@
 #include "cashout/CashoutText.h"
 #include "cashout/OrderBook.h"
 #include "cashout/PanelControls.h"
-#include "cashout/StoredTime.h"
 #include "cashout/SuccessfulRedeem.h"
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
@@ -20,6 +19,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 
 namespace {
 
@@ -105,11 +105,11 @@ void RedeemLayer::Init(const std::string& kind) {
     if (IsPaypal()) {
         GameDataInfo& data = model.GameData();
         if (data.redeemTime.empty()) {
-            data.redeemTime = cashout::WriteTime(engine::DateTime::Now().AddDays(2));
+            data.redeemTime = StoredTime::Write(engine::DateTime::Now().AddDays(2));
             model.SaveGameData();
         }
         str = entry != 0 ? cashout::Line(72) : "Redeem in ";
-        redeemTime = cashout::ReadTime(data.redeemTime);
+        redeemTime = StoredTime::Read(data.redeemTime);
         ShowUnlockCountdowns();
         money = data.ppMoney;
         for (int tier = 1; tier <= 3; ++tier) {

@@ -2,7 +2,6 @@
 
 #include "cashout/CashoutText.h"
 #include "cashout/PanelControls.h"
-#include "cashout/StoredTime.h"
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/MonoManager.h"
@@ -12,6 +11,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void SpecoialLayer::Init() {
     const SpecialEventData& special = model.specialData;
     const GameDataInfo& data = model.GameData();
     const auto target = static_cast<float>(special.num);
-    if (!endTime.empty()) endDate = cashout::ReadTime(endTime);
+    if (!endTime.empty()) endDate = StoredTime::Read(endTime);
     if (special.step <= 2) {
         cashout::SetShown(*this, "IncorrectHint_1", false);
         cashout::SetShown(*this, "IncorrectHint_2", false);

@@ -3,7 +3,6 @@
 #include "cashout/CashoutText.h"
 #include "cashout/OrderBook.h"
 #include "cashout/PanelControls.h"
-#include "cashout/StoredTime.h"
 #include "core/EventCenter.h"
 #include "core/MonoManager.h"
 #include "engine/runtime/Debug.h"
@@ -14,6 +13,7 @@
 #include "model/Analytics.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 
 namespace {
 
@@ -58,12 +58,12 @@ void SuccessfulRedeem::Init(const std::string& kind, int amount, const std::stri
     if (!entry) throw engine::Fault("no ladder entry '" + key + "' for the order status");
     const auto save = [&] { paypal ? model.SavePaypalData() : model.SaveAmzData(); };
 
-    endDate = cashout::ReadTime(entry->endTime);
+    endDate = StoredTime::Read(entry->endTime);
     const int videos = model.GameData().videoCount;
     if (entry->videoMark < videos) {
         subMinutes = (videos - entry->videoMark) * -30;
         endDate = endDate.AddMinutes(subMinutes);
-        entry->endTime = cashout::WriteTime(endDate);
+        entry->endTime = StoredTime::Write(endDate);
         entry->videoMark = videos;
         save();
         if (paypal && key == specialKey) EventCenter::GetInstance().EventTrigger(CO_TIME_CHANGE);

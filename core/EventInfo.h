@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/IEventInfo.h"
-#include "engine/runtime/Delegate.h"
+#include "engine/object/Delegate.h"
 
 /// The record of an event whose listeners take one argument of type T. Data-model payloads are
 /// references (`EventInfo<GameDataInfo&>`), so listeners get the model's live object.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
-#include "engine/runtime/Delegate.h"
+#include "engine/object/Delegate.h"
 
 /// The relay component on the persistent object "MonoController": forwards the engine's per-frame,
 /// physics-step and late callbacks to three listener lists and hosts routines not tied to a screen.

@@ -32,10 +32,10 @@ public:
     }
 
     /// Runs on the relay object, so it outlives the screen that started it.
-    engine::Coroutine StartCoroutine(engine::Routine routine) {
+    engine::RoutineId StartCoroutine(engine::Routine routine) {
         return Controller().StartCoroutine(std::move(routine));
     }
-    void StopCoroutine(engine::Coroutine coroutine) { Controller().StopCoroutine(coroutine); }
+    void StopCoroutine(engine::RoutineId coroutine) { Controller().StopCoroutine(coroutine); }
     void StopAllCoroutines() { Controller().StopAllCoroutines(); }
 
     /// Scales a node to the screen: interface groups (`invert` clear) shrink on tall screens, backgrounds

@@ -62,12 +62,12 @@ private:
     template <class T>
     void SaveFields(const T& data, const std::string& keyName) {
         VisitFields(const_cast<T&>(data), keyName,
-                    [this](const auto& field, const std::string& key) { SaveValue(field, key); });
+                    [this](const auto& field, const std::string& key) { this->SaveValue(field, key); });
     }
 
     template <class T>
     void LoadFields(T& record, const std::string& keyName) {
-        VisitFields(record, keyName, [this](auto& field, const std::string& key) { LoadValue(field, key); });
+        VisitFields(record, keyName, [this](auto& field, const std::string& key) { this->LoadValue(field, key); });
     }
 
     template <class V>

@@ -2,6 +2,7 @@
 
 #include "core/EventCenter.h"
 #include "core/MonoManager.h"
+#include "engine/main/Engine.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {

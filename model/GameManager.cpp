@@ -29,6 +29,11 @@ engine::GameObject* GameManager::ShowGameObject(const std::string& templateName,
     return prefab.Instantiate(UiLayerOr(parent));
 }
 
+engine::GameObject* GameManager::ShowGameObjectUnlessPresent(const std::string& templateName) {
+    if (engine::GameObject::Find(templateName)) return nullptr;
+    return ShowGameObject(templateName);
+}
+
 engine::GameObject* GameManager::ShowGameObject(const engine::GameObject& templateObject, engine::Transform* parent) {
     return engine::GameObject::Instantiate(templateObject, UiLayerOr(parent));
 }

@@ -47,6 +47,9 @@ public:
     template <class T>
     void ShowGameObject(const std::string& templateName, const std::function<void(T&)>& init,
                         engine::Transform* parent = nullptr);
+    /// Opens the screen of that template unless an object of that name (a screen keeps its template's
+    /// name) is present; nothing (null) then.
+    engine::GameObject* ShowGameObjectUnlessPresent(const std::string& templateName);
     /// The same with a template object instead of a name.
     engine::GameObject* ShowGameObject(const engine::GameObject& templateObject, engine::Transform* parent = nullptr);
     /// Stores a fly target by the button's object name; other names are ignored.

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 #include "rewards/RewardCommon.h"
 
 namespace {
@@ -33,13 +34,13 @@ void RealGiftLayer::Awake() {
     BasePanel::Awake();
     using engine::PlayerPrefs;
     if (PlayerPrefs::GetInt("RealGiftOpen") != 0) {
-        startTime = RewardCommon::ParseTime(PlayerPrefs::GetString("RealGiftStartTime"));
-        endTime = RewardCommon::ParseTime(PlayerPrefs::GetString("RealGiftEndTime"));
+        startTime = StoredTime::Read(PlayerPrefs::GetString("RealGiftStartTime"));
+        endTime = StoredTime::Read(PlayerPrefs::GetString("RealGiftEndTime"));
     } else {
         startTime = engine::DateTime::Now();
         endTime = startTime.AddDays(45);
-        PlayerPrefs::SetString("RealGiftStartTime", RewardCommon::FormatTime(startTime));
-        PlayerPrefs::SetString("RealGiftEndTime", RewardCommon::FormatTime(endTime));
+        PlayerPrefs::SetString("RealGiftStartTime", StoredTime::Write(startTime));
+        PlayerPrefs::SetString("RealGiftEndTime", StoredTime::Write(endTime));
         PlayerPrefs::SetInt("RealGiftOpen", 1000);
         PlayerPrefs::Save();
     }
@@ -79,7 +80,7 @@ void RealGiftLayer::OnClick(const std::string& name) {
     if (name == "Close") {
         life.Close({}, 0.6f, engine::Ease::InBack);
     } else if (name == "Redeem" && CanRedeem()) {
-        engine::PlayerPrefs::SetString("PhoneIsRedeem", RewardCommon::FormatTime(engine::DateTime::Now()));
+        engine::PlayerPrefs::SetString("PhoneIsRedeem", StoredTime::Write(engine::DateTime::Now()));
         engine::PlayerPrefs::Save();
         if (auto* redeem = GetControl<engine::Button>("Redeem")) redeem->interactable = false;
         Com_Hint::Show(RewardCommon::EnglishOr("Redeemed successfully", 67), 0.3f);

@@ -57,16 +57,6 @@ void SendStatus(const std::string& name, const std::string& value) {
     SDKTool::GetInstance().UMEvent(name, value + LanguageManager::GetInstance().countryTag);
 }
 
-engine::DateTime ParseTime(const std::string& text) {
-    const auto parsed = LanguageManager::GetInstance().culture.ParseAny(text);
-    if (!parsed) throw engine::Fault("stored time '" + text + "' does not read as a date");
-    return parsed->value;
-}
-
-std::string FormatTime(engine::DateTime time) {
-    return LanguageManager::GetInstance().culture.Format(time);
-}
-
 engine::Transform& PlaceForSlideIn(engine::Transform& panel) {
     if (panel.ChildCount() == 0) throw engine::Fault("'" + panel.GetGameObject()->name + "' has no slide-out marker");
     // The screen's width in the units of the panel's parent, so it starts just off the screen.

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/DateTime.h"
 #include "engine/platform/TimeSpan.h"
 
 namespace engine {
@@ -33,11 +32,6 @@ bool OfferVideo(std::string_view placement, std::function<void()> reward,
                 std::string_view english = "video is loading,Please wait");
 /// The status event `name` with `value` and the entry's country tag, through the analytics gate.
 void SendStatus(const std::string& name, const std::string& value);
-/// A stored time text read in the entry's culture (or one written under another); a text that reads
-/// in none is a fault.
-engine::DateTime ParseTime(const std::string& text);
-/// A time as it is stored: the culture's date text.
-std::string FormatTime(engine::DateTime time);
 /// Puts a full-screen panel one screen width to the left and its child 0, the slide-out marker, one
 /// screen width to its right; returns the marker.
 engine::Transform& PlaceForSlideIn(engine::Transform& panel);

@@ -8,6 +8,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 #include "rewards/PopUpGift.h"
 #include "rewards/RewardCommon.h"
 #include "sdk/SDKTool.h"
@@ -57,7 +58,7 @@ void SpecialAwards::UpateAwardsData(SpecialAwardsData& data) {
     GameModel& model = GameModel::GetInstance();
     const engine::DateTime now = engine::DateTime::Now();
     if (!data.freeTime.empty()) {
-        freeDate = RewardCommon::ParseTime(data.freeTime);
+        freeDate = StoredTime::Read(data.freeTime);
         if (freeDate > now) {
             canFree = false;
         } else {
@@ -74,7 +75,7 @@ void SpecialAwards::UpateAwardsData(SpecialAwardsData& data) {
         canVideo = true;
         return;
     }
-    videoDate = RewardCommon::ParseTime(data.videoTime);
+    videoDate = StoredTime::Read(data.videoTime);
     if (videoDate > now) {
         canVideo = false;
         return;
@@ -122,12 +123,12 @@ void SpecialAwards::OnClick(const std::string& name) {
             return;
         }
         if (free) {
-            record.freeTime = RewardCommon::FormatTime(engine::DateTime::Now().AddMinutes(10));
+            record.freeTime = StoredTime::Write(engine::DateTime::Now().AddMinutes(10));
             OpenGift();
         } else {
             record.videoNum -= 1;
             if (record.videoNum >= 0) OpenGift();
-            if (record.videoNum == 0) record.videoTime = RewardCommon::FormatTime(engine::DateTime::Now().AddHours(1));
+            if (record.videoNum == 0) record.videoTime = StoredTime::Write(engine::DateTime::Now().AddHours(1));
         }
         model.SaveAwardsData();
     }

@@ -13,6 +13,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 #include "rewards/PopUpGift.h"
 #include "rewards/RewardCommon.h"
 
@@ -49,7 +50,7 @@ void SpinLayer::OnEnable() {
     GameModel& model = GameModel::GetInstance();
     SpinInfo& spin = model.spinInfo;
     if (spin.spinNum <= 4) {
-        endTime = RewardCommon::ParseTime(spin.endTime);
+        endTime = StoredTime::Read(spin.endTime);
         const engine::DateTime now = engine::DateTime::Now();
         if (now > endTime) {
             time = now - endTime;
@@ -107,7 +108,7 @@ void SpinLayer::CD() {
         countdownRunning = false;
     } else {
         endTime = endTime.AddHours(1);
-        spin.endTime = RewardCommon::FormatTime(endTime);
+        spin.endTime = StoredTime::Write(endTime);
         model.SaveSpinData();
         leftTime = endTime - engine::DateTime::Now();
         ShowCountdown();
@@ -136,7 +137,7 @@ void SpinLayer::OnClick(const std::string& name) {
         SpinNumChange();
         if (spin.endTime.empty()) {
             endTime = engine::DateTime::Now().AddHours(1);
-            spin.endTime = RewardCommon::FormatTime(endTime);
+            spin.endTime = StoredTime::Write(endTime);
             StartCountdown();
         }
         MonoManager::GetInstance().AddUpdateListener({this, &SpinLayer::MyConUpdate});

@@ -1,9 +1,9 @@
 #include "sdk/KestroCallbackManager.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Messages.h"
 #include "engine/platform/Ascii.h"
-#include "engine/platform/Messages.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 #include "sdk/KestroSDK.h"
 
 namespace KestroNS {
@@ -91,7 +91,7 @@ KestroCallbackManager* KestroCallbackManager::Instance() {
 }
 
 KestroCallbackManager::Shared& KestroCallbackManager::State() {
-    return engine::Engine::Current().Service<Shared>();
+    return engine::ServiceRegistry::Current().Service<Shared>();
 }
 
 void KestroCallbackManager::SetKestroClientListener(std::unique_ptr<KestroClientListener> listener) {

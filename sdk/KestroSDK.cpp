@@ -1,6 +1,6 @@
 #include "sdk/KestroSDK.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace KestroNS {
 
@@ -13,7 +13,7 @@ KestroSDK::~KestroSDK() {
 }
 
 KestroSDK& KestroSDK::GetInstance() {
-    return engine::Engine::Current().Service<KestroSDK>();
+    return engine::ServiceRegistry::Current().Service<KestroSDK>();
 }
 
 }  // namespace KestroNS

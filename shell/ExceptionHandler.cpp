@@ -10,7 +10,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Process.h"
 #include "engine/runtime/Fault.h"
-#include "shell/StoredTime.h"
+#include "model/StoredTime.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void ExceptionHandler::Handler(const std::string& message, const std::string& st
 void ExceptionHandler::Append(const std::filesystem::path& path, const std::string& message,
                               const std::string& stackTrace, engine::LogType type) {
     const std::string lines[] = {
-        "[time]:" + shell::FormatStoredTime(engine::DateTime::Now()) + "\r\n",
+        "[time]:" + StoredTime::Write(engine::DateTime::Now()) + "\r\n",
         std::string("[type]:") + TypeName(type) + "\r\n",
         "[exception message]:" + message + "\r\n",
         "[stack trace]:" + stackTrace + "\r\n",

@@ -1,17 +1,15 @@
 #include "shell/MainScene.h"
 
-#include <cmath>
-
+#include "cashout/CashoutOpeners.h"
 #include "core/AssetBundleMgr.h"
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/MonoManager.h"
 #include "core/PoolManager.h"
 #include "core/ScenesMgr.h"
+#include "engine/main/Engine.h"
 #include "engine/object/RectTransform.h"
-#include "engine/platform/NumberFormat.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/Time.h"
+#include "engine/runtime/Guard.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -20,8 +18,8 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 #include "shell/Controls.h"
-#include "shell/StoredTime.h"
 
 namespace {
 
@@ -46,6 +44,7 @@ void MainScene::Awake() {
         relay.ScreenAdaptation(shell::RequireChild(root, content), false);
     }
     relay.SizeChange(*game.uiLayer->GetRectTransform(), true);
+    countdown.Attach(CashOutButton(), [this] { UpateAwardsData(GameModel::GetInstance().awardsData); });
     UpdateGameData(GameModel::GetInstance().GameData());
 }
 
@@ -56,32 +55,30 @@ void MainScene::Start() {
     audio.PlayMusic("bg");
     audio.SetBGMusicValue(1.0f);
     EventCenter::GetInstance().EventTrigger(SWITCH_CHANGE);
-    if (!GameModel::GetInstance().specialData.endTime.empty()) CashOutCD();
+    if (!GameModel::GetInstance().specialData.endTime.empty()) RestartCountdown(false);
 }
 
 void MainScene::OnDestroy() {
     BasePanel::OnDestroy();
-    MonoManager::GetInstance().RemoveFixedUpdateListener({this, &MainScene::CashOutUpdate});
+    countdown.Stop();
     PoolManager::GetInstance().Clear();
     engine::Engine::Current().Service<engine::TweenManager>().KillAll();
 }
 
 void MainScene::AddEventListener() {
+    countdown.AddEventListener();
     auto& bus = EventCenter::GetInstance();
     bus.AddEventListener<GameDataInfo&>(UPDATE_GAMEDATA, {this, &MainScene::UpdateGameData});
-    bus.AddEventListener<SpecialEventData&>(UPDATE_SPECIAL_DATA, {this, &MainScene::UpdateSpecialData});
     bus.AddEventListener<SpecialAwardsData&>(UPDATE_AWARDS_DATA, {this, &MainScene::UpateAwardsData});
     bus.AddEventListener(SWITCH_CHANGE, {this, &MainScene::SwitchChange});
-    bus.AddEventListener(CO_TIME_CHANGE, {this, &MainScene::COTimeChange});
 }
 
 void MainScene::RemoveEventListener() {
+    countdown.RemoveEventListener();
     auto& bus = EventCenter::GetInstance();
     bus.RemoveEventListener<GameDataInfo&>(UPDATE_GAMEDATA, {this, &MainScene::UpdateGameData});
-    bus.RemoveEventListener<SpecialEventData&>(UPDATE_SPECIAL_DATA, {this, &MainScene::UpdateSpecialData});
     bus.RemoveEventListener<SpecialAwardsData&>(UPDATE_AWARDS_DATA, {this, &MainScene::UpateAwardsData});
     bus.RemoveEventListener(SWITCH_CHANGE, {this, &MainScene::SwitchChange});
-    bus.RemoveEventListener(CO_TIME_CHANGE, {this, &MainScene::COTimeChange});
 }
 
 void MainScene::LookUpCounters() {
@@ -102,8 +99,8 @@ void MainScene::UpateAwardsData(SpecialAwardsData& data) {
     if (!giftBtn)
         giftBtn = shell::RequireControl<engine::Button>(*this, "Gift_Btn").GetGameObject()->GetRectTransform();
     const engine::DateTime now = engine::DateTime::Now();
-    if (!data.freeTime.empty()) freeDate = shell::ParseStoredTime(data.freeTime);
-    if (!data.videoTime.empty()) videoDate = shell::ParseStoredTime(data.videoTime);
+    if (!data.freeTime.empty()) freeDate = StoredTime::Read(data.freeTime);
+    if (!data.videoTime.empty()) videoDate = StoredTime::Read(data.videoTime);
     const bool bothCooling =
         !data.freeTime.empty() && !data.videoTime.empty() && !(freeDate < now) && !(videoDate < now);
     if (bothCooling) {
@@ -118,90 +115,28 @@ void MainScene::UpateAwardsData(SpecialAwardsData& data) {
         .SetLoops(-1);
 }
 
-void MainScene::SetCashOutShown(bool shown) {
-    shell::RequireChild(*GetTransform(), "CO_Btn").GetGameObject()->SetActive(shown);
+engine::GameObject& MainScene::CashOutButton() const {
+    return *shell::RequireChild(*GetTransform(), "CO_Btn").GetGameObject();
 }
 
 void MainScene::SwitchChange() {
-    GameModel& model = GameModel::GetInstance();
     if (GameManager::GetInstance().switchState != 1) {
-        SetCashOutShown(false);
+        CashOutButton().SetActive(false);
         return;
     }
     shell::RequireControl<engine::Button>(*this, "Gold_Btn").interactable = true;
-    engine::GameObject* cashOut = shell::RequireChild(*GetTransform(), "CO_Btn").GetGameObject();
-    if (cashOut->ActiveSelf()) return;
-    cashOut->SetActive(true);
-    if (model.specialData.endTime.empty()) {
-        endTime = shell::FormatStoredTime(engine::DateTime::Now().AddDays(1));
-        model.specialData.endTime = endTime;
-        model.SaveSpecialData();
-        GameManager::GetInstance().ShowGameObject("SpecoialLayer");
-    }
-    if (!model.specialData.endTime.empty()) CashOutCD();
+    engine::GameObject& cashOut = CashOutButton();
+    // A shown button leaves the start to the first frame, so one countdown runs.
+    if (cashOut.ActiveSelf()) return;
+    cashOut.SetActive(true);
+    RestartCountdown(GameModel::GetInstance().specialData.endTime.empty());
 }
 
-void MainScene::CashOutCD() {
-    GameModel& model = GameModel::GetInstance();
-    if (GameManager::GetInstance().switchState != 1) {
-        SetCashOutShown(false);
-        return;
-    }
-    const engine::DateTime now = engine::DateTime::Now();
-    coDate = shell::ParseStoredTime(model.specialData.endTime);
-    if (coDate > now) {
-        if (!model.specialData.isConfirm) OpenUnlessPresent("SpecoialLayer");
-        coSpan = coDate - now;
-        ShowCountdown(false);
-        MonoManager::GetInstance().AddFixedUpdateListener({this, &MainScene::CashOutUpdate});
-    } else if (coDate < now) {
-        const RedeemItemInfo* order = model.PaypalDic().TryGet("Specoial");
-        if (model.specialData.step == 5 && order && !order->endTime.empty() &&
-            shell::ParseStoredTime(order->endTime) > now) {
-            coDate = shell::ParseStoredTime(order->endTime);
-            coSpan = coDate - now;
-            ShowCountdown(true);
-            MonoManager::GetInstance().AddFixedUpdateListener({this, &MainScene::CashOutUpdate});
-        } else {
-            SetCashOutShown(false);
-            const int today = now.Day();
-            if (model.GameData().cashOutDay != today) {
-                model.GameData().cashOutDay = today;
-                model.SaveGameData();
-                GameManager::GetInstance().ShowGameObject("DailyLayer");
-            }
-        }
-    }
-    UpateAwardsData(model.awardsData);
-}
-
-void MainScene::CashOutUpdate() {
-    tickTime += engine::Time::FixedDeltaTime();
-    if (tickTime < 1.0f) return;
-    tickTime = 0.0f;
-    coSpan = coDate - engine::DateTime::Now();
-    ShowCountdown(true);
-}
-
-void MainScene::ShowCountdown(bool totalHours) {
-    const long long hours = totalHours ? static_cast<long long>(coSpan.TotalHours()) : coSpan.Hours();
-    shell::RequireControl<engine::Text>(*this, "CO_CD").text = engine::NumberFormat::Padded(hours, 2) + ":" +
-                                                               engine::NumberFormat::Padded(coSpan.Minutes(), 2) + ":" +
-                                                               engine::NumberFormat::Padded(coSpan.Seconds(), 2);
-}
-
-void MainScene::UpdateSpecialData(SpecialEventData& data) {
-    coDate = shell::ParseStoredTime(data.endTime);
-    const RedeemItemInfo* order = GameModel::GetInstance().PaypalDic().TryGet("Specoial");
-    if ((coDate < engine::DateTime::Now() || data.step == 5) && order && !order->endTime.empty()) {
-        coDate = shell::ParseStoredTime(order->endTime);
-    }
-}
-
-void MainScene::COTimeChange() {
-    MonoManager::GetInstance().RemoveFixedUpdateListener({this, &MainScene::CashOutUpdate});
-    shell::RequireControl<engine::Text>(*this, "CO_CD").text.clear();
-    CashOutCD();
+void MainScene::RestartCountdown(bool startActivity) {
+    engine::RunGuarded("MainScene", "cash-out countdown", [this, startActivity] {
+        if (startActivity) countdown.StartActivity();
+        countdown.CashOutCD();
+    });
 }
 
 void MainScene::DataUpdateAnimation(engine::Text& label, float start, float end, bool plain) {
@@ -217,11 +152,6 @@ void MainScene::ShowRateUS() {
     model.GameData().showRateUS = false;
     model.SaveGameData();
     GameManager::GetInstance().ShowGameObject("RateUS");
-}
-
-void MainScene::OpenUnlessPresent(const std::string& templateName) {
-    if (engine::GameObject::Find(templateName)) return;
-    GameManager::GetInstance().ShowGameObject(templateName);
 }
 
 void MainScene::OnClick(const std::string& name) {
@@ -243,13 +173,21 @@ void MainScene::OnClick(const std::string& name) {
     } else if (name == "OR_Btn") {
         game.ShowGameObject("OrderRecordLayer");
     } else if (name == "CO_Btn") {
-        game.ShowGameObject(step == 5 ? "SuccessfulRedeem" : "SpecoialLayer");
+        if (step == 5) {
+            cashout::OpenSpecialOrder();
+        } else {
+            game.ShowGameObject("SpecoialLayer");
+        }
     } else if (name == "Paypal_Btn") {
-        OpenUnlessPresent(step < 5 ? "SpecoialLayer" : "RedeemLayer");
+        if (step < 5) {
+            game.ShowGameObjectUnlessPresent("SpecoialLayer");
+        } else {
+            cashout::OpenRedeem("Paypal");
+        }
     } else if (name == "Amz_Btn") {
-        OpenUnlessPresent("RedeemLayer");
+        cashout::OpenRedeem("Amazon");
     } else if (name == "Gold_Btn") {
-        OpenUnlessPresent("ShopLayer");
+        game.ShowGameObjectUnlessPresent("ShopLayer");
     } else if (name == "Shop_Btn") {
         game.ShowGameObject("ShopLayer");
     } else if (name == "Phone_Btn") {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "cashout/CashOutCountdown.h"
 #include "core/BasePanel.h"
 #include "engine/platform/DateTime.h"
-#include "engine/platform/TimeSpan.h"
 #include "engine/tween/Sequence.h"
 
 namespace engine {
@@ -14,7 +14,6 @@ class Transform;
 }  // namespace engine
 struct GameDataInfo;
 struct SpecialAwardsData;
-struct SpecialEventData;
 
 /// The controller of the scene "Main", the lobby between games: registers the scene's roots, shows the
 /// balances, opens every pop-up from its buttons, follows the remote switch with the cash-out button and
@@ -29,10 +28,6 @@ public:
     void UpdateGameData(GameDataInfo& data);
     void UpateAwardsData(SpecialAwardsData& data);
     void SwitchChange();
-    void UpdateSpecialData(SpecialEventData& data);
-    void COTimeChange();
-    /// (Re)starts the cash-out countdown on "CO_Btn".
-    void CashOutCD();
     /// The counter roll of a payout landing here: tweens the label from `start` to `end` in 1 s, then
     /// saves the main record. `plain` writes the bare number (gold), otherwise the money symbol first.
     void DataUpdateAnimation(engine::Text& label, float start, float end, bool plain);
@@ -42,17 +37,13 @@ public:
     engine::WeakRef<engine::Text> goldText;
     engine::WeakRef<engine::Text> paypalText;
     engine::WeakRef<engine::Text> amzText;
-    engine::DateTime endDate;
-    engine::DateTime coDate;
-    engine::TimeSpan coSpan;
-    float tickTime = 0.0f;
-    engine::WeakRef<engine::RectTransform> coBtn;
+    /// The special activity's countdown on "CO_Btn"; each restart that counts refreshes the chest button.
+    CashOutCountdown countdown{CashOutCountdown::Host::Menu};
     engine::DateTime freeDate;
     engine::DateTime videoDate;
     engine::WeakRef<engine::RectTransform> giftBtn;
     engine::Sequence giftSequence;
     engine::WeakRef<engine::RectTransform> playBtn;
-    std::string endTime;
     int clickNum = 0;
 
 protected:
@@ -64,13 +55,8 @@ protected:
     void OnClick(const std::string& name) override;
 
 private:
-    /// The countdown's ticker, on the physics-step list while the countdown runs.
-    void CashOutUpdate();
-    /// The label "CO_CD": hours (the component alone, or the total with `totalHours`), minutes, seconds.
-    void ShowCountdown(bool totalHours);
-    void SetCashOutShown(bool shown);
     void LookUpCounters();
-    /// Opens the screen of that template unless an object of that name (a screen keeps its template's
-    /// name) is present.
-    static void OpenUnlessPresent(const std::string& templateName);
+    /// (Re)starts the countdown; a stored end that does not read ends on the log.
+    void RestartCountdown(bool startActivity);
+    engine::GameObject& CashOutButton() const;
 };

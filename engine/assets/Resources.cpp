@@ -2,14 +2,12 @@
 
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
-Resources::Resources(Engine& /*engine*/) {}
-
 Resources& Resources::Current() {
-    return Engine::Current().Service<Resources>();
+    return ServiceRegistry::Current().Service<Resources>();
 }
 
 void Resources::Read(detail::AssetKind kind, std::string_view path) {

@@ -8,14 +8,10 @@
 
 namespace engine {
 
-class Engine;
-
 /// The built-in resources folder ("Resources/" of the asset root). An asset is named by its path
 /// there without the extension ("Font/FZZDHJW"), read on first use and kept until the engine ends.
 class Resources {
 public:
-    explicit Resources(Engine& engine);
-
     /// Throws `MissingAssetFault` when no file of that kind lies at the path.
     template <class T>
     static const T& Load(std::string_view path) {

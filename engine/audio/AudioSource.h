@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/object/Behaviour.h"
-#include "engine/ui/Fresh.h"
+#include "engine/object/ResetOnCopy.h"
 
 namespace engine {
 
@@ -42,7 +42,7 @@ private:
         float volume = 1.0f;
     };
 
-    detail::Fresh<Playback> playback_;
+    ResetOnCopy<Playback> playback_;
 };
 
 }  // namespace engine

@@ -6,13 +6,14 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/Fault.h"
+#include "engine/runtime/ServiceRegistry.h"
 #include "engine/runtime/Time.h"
 
 namespace engine {
 
-AudioSystem::AudioSystem(Engine& engine) {
-    if (engine.GetSettings().headless) return;
+AudioSystem::AudioSystem(ServiceRegistry& services) {
+    if (services.GetSettings().headless) return;
     try {
         output_ = std::make_unique<detail::MixerOutput>();
     } catch (const Fault& fault) {
@@ -21,10 +22,6 @@ AudioSystem::AudioSystem(Engine& engine) {
 }
 
 AudioSystem::~AudioSystem() = default;
-
-AudioSystem& AudioSystem::Current() {
-    return Engine::Current().Service<AudioSystem>();
-}
 
 AudioSystem::VoiceId AudioSystem::Play(const AudioClip& clip, bool loop, float volume) {
     Voice voice;

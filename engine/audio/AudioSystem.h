@@ -7,25 +7,24 @@
 
 #include "engine/audio/detail/MixerOutput.h"
 
+#include "engine/runtime/ServiceRegistry.h"
+
 namespace engine {
 
 class AudioClip;
-class Engine;
 
 /// Plays clips for the audio sources of one engine. A window run sounds through SDL_mixer, one channel per
 /// playing voice; headless (or when no device opens) it is silent. Both keep the same timing, in unscaled
 /// engine time: a voice plays for its clip's length, a looping one until stopped, and a paused one goes on
 /// from where it was.
-class AudioSystem {
+class AudioSystem : public EngineService<AudioSystem> {
 public:
     using VoiceId = std::uint64_t;
 
-    explicit AudioSystem(Engine& engine);
+    explicit AudioSystem(ServiceRegistry& services);
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
-
-    static AudioSystem& Current();
 
     /// Whether sound reaches a device.
     bool HasOutput() const { return output_ != nullptr; }

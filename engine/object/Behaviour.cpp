@@ -1,8 +1,8 @@
 #include "engine/object/Behaviour.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectTree.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Guard.h"
 
 namespace engine {
@@ -14,51 +14,60 @@ void Behaviour::SetEnabled(bool enabled) {
     enabled_ = enabled;
     GameObject* object = GetGameObject();
     if (!object || !awakened_ || !object->ActiveInHierarchy()) return;
-    auto& engine = Engine::Current();
-    if (enabled && !running_) {
-        running_ = true;
-        engine.OnBehaviourRunning(*this);
-        RunGuarded(Name(), "OnEnable", [this] { OnEnable(); });
-    } else if (!enabled && running_) {
-        running_ = false;
-        engine.OnBehaviourStopped(*this);
-        RunGuarded(Name(), "OnDisable", [this] { OnDisable(); });
+    if (enabled) {
+        StartRunning();
+    } else {
+        StopRunning();
     }
 }
 
-Coroutine Behaviour::StartCoroutine(Routine routine) {
+void Behaviour::StartRunning() {
+    if (running_) return;
+    running_ = true;
+    ObjectTree::Current().OnBehaviourRunning(*this);
+    RunGuarded(Name(), "OnEnable", [this] { OnEnable(); });
+}
+
+void Behaviour::StopRunning() {
+    if (!running_) return;
+    running_ = false;
+    ObjectTree::Current().OnBehaviourStopped(*this);
+    RunGuarded(Name(), "OnDisable", [this] { OnDisable(); });
+}
+
+RoutineId Behaviour::StartCoroutine(Routine routine) {
     const GameObject* object = GetGameObject();
     // On a hidden object it would run unseen: refused, and its frame is dropped unrun.
     if (!object || !object->ActiveInHierarchy()) {
         Debug::LogError("a routine cannot start on '" + Name() + "': its object is inactive");
         return {};
     }
-    return Engine::Current().StartRoutine(*this, std::move(routine));
+    return ObjectTree::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(Coroutine coroutine) {
-    Engine::Current().StopRoutine(coroutine.id);
+void Behaviour::StopCoroutine(RoutineId coroutine) {
+    ObjectTree::Current().StopRoutine(coroutine.id);
 }
 
 void Behaviour::StopAllCoroutines() {
-    Engine::Current().StopRoutinesOf(GetInstanceID());
+    ObjectTree::Current().StopRoutinesOf(GetInstanceID());
 }
 
 void Behaviour::Invoke(std::string name, std::function<void()> action, float seconds) {
-    Engine::Current().AddDelayedCall(GetInstanceID(), std::move(name), std::move(action), seconds);
+    ObjectTree::Current().AddDelayedCall(GetInstanceID(), std::move(name), std::move(action), seconds);
 }
 
 void Behaviour::CancelInvoke(std::string_view name) {
     const std::string key(name);
-    Engine::Current().CancelDelayedCalls(GetInstanceID(), &key);
+    ObjectTree::Current().CancelDelayedCalls(GetInstanceID(), &key);
 }
 
 void Behaviour::CancelInvoke() {
-    Engine::Current().CancelDelayedCalls(GetInstanceID(), nullptr);
+    ObjectTree::Current().CancelDelayedCalls(GetInstanceID(), nullptr);
 }
 
 bool Behaviour::IsInvoking(std::string_view name) const {
-    return Engine::Current().HasDelayedCall(GetInstanceID(), name);
+    return ObjectTree::Current().HasDelayedCall(GetInstanceID(), name);
 }
 
 }  // namespace engine

@@ -27,8 +27,8 @@ public:
     /// Runs the routine at once up to its first wait. It stops when it ends, when stopped, or when
     /// this behaviour's object is deactivated or destroyed. On an inactive object it is a logged error
     /// and the routine never runs (the handle is empty).
-    Coroutine StartCoroutine(Routine routine);
-    void StopCoroutine(Coroutine coroutine);
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId coroutine);
     void StopAllCoroutines();
 
     /// Calls `action` after `seconds` of game time. Dropped when this behaviour is destroyed.
@@ -53,8 +53,13 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
-    friend class Engine;
+    friend class ObjectTree;
     friend class GameObject;
+
+    /// Joins the frame lists, then `OnEnable`; nothing when already running.
+    void StartRunning();
+    /// Leaves the frame lists, then `OnDisable`; nothing when not running.
+    void StopRunning();
 
     bool enabled_ = true;
     bool awakened_ = false;

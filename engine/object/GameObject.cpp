@@ -5,8 +5,8 @@
 #include <typeinfo>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/ObjectTree.h"
 #include "engine/object/RectTransform.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Guard.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ GameObject::~GameObject() {
 GameObject* GameObject::AddToScene(std::unique_ptr<GameObject> object, Transform* parent) {
     GameObject* raw = object.get();
     raw->sceneRoot_ = true;
-    Engine::Current().roots_.push_back(std::move(object));
+    ObjectTree::Current().roots_.push_back(std::move(object));
     if (parent) raw->MoveTo(parent->GetGameObject(), -1);
     return raw;
 }
@@ -54,7 +54,7 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name, bool wi
 
 std::vector<GameObject*> GameObject::SceneRoots() {
     std::vector<GameObject*> roots;
-    for (const auto& root : Engine::Current().roots_) roots.push_back(root.get());
+    for (const auto& root : ObjectTree::Current().roots_) roots.push_back(root.get());
     return roots;
 }
 
@@ -125,11 +125,7 @@ void GameObject::RunActivation() {
             behaviour->awakened_ = true;
             RunGuarded(name, "Awake", [behaviour] { behaviour->Awake(); });
         }
-        if (behaviour->enabled_ && !behaviour->running_ && ActiveInHierarchy()) {
-            behaviour->running_ = true;
-            Engine::Current().OnBehaviourRunning(*behaviour);
-            RunGuarded(name, "OnEnable", [behaviour] { behaviour->OnEnable(); });
-        }
+        if (behaviour->enabled_ && ActiveInHierarchy()) behaviour->StartRunning();
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (!ActiveInHierarchy()) return;
@@ -142,10 +138,7 @@ void GameObject::RunDeactivation() {
         Behaviour* behaviour = components_[i]->AsBehaviour();
         if (!behaviour) continue;
         behaviour->StopAllCoroutines();
-        if (!behaviour->running_) continue;
-        behaviour->running_ = false;
-        Engine::Current().OnBehaviourStopped(*behaviour);
-        RunGuarded(name, "OnDisable", [behaviour] { behaviour->OnDisable(); });
+        behaviour->StopRunning();
     }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RunDeactivation();
 }
@@ -170,11 +163,7 @@ void GameObject::DestroyComponent(Component* component) {
     if (it == components_.end()) return;
     if (Behaviour* behaviour = component->AsBehaviour()) {
         behaviour->StopAllCoroutines();
-        if (behaviour->running_) {
-            behaviour->running_ = false;
-            Engine::Current().OnBehaviourStopped(*behaviour);
-            RunGuarded(name, "OnDisable", [behaviour] { behaviour->OnDisable(); });
-        }
+        behaviour->StopRunning();
         if (behaviour->awakened_) RunGuarded(name, "OnDestroy", [behaviour] { behaviour->OnDestroy(); });
     }
     // The calls above may have changed the list; find the entry again.
@@ -185,7 +174,7 @@ void GameObject::DestroyComponent(Component* component) {
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const {
     if (parent_) return parent_->children_;
-    return Engine::Current().roots_;
+    return ObjectTree::Current().roots_;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
@@ -251,8 +240,10 @@ std::unique_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
     std::vector<std::unique_ptr<Component>> clones;
     for (const auto& component : components_) {
         std::unique_ptr<Component> cloned = component->Clone();
-        if (typeid(*cloned) != typeid(*component)) {
-            throw Fault(std::string("component ") + typeid(*component).name() + " on '" + name +
+        const Component& original = *component;
+        const Component& copy = *cloned;
+        if (typeid(copy) != typeid(original)) {
+            throw Fault(std::string("component ") + typeid(original).name() + " on '" + name +
                         "' does not override Clone");
         }
         map.Add(component.get(), cloned.get());

@@ -79,7 +79,7 @@ public:
     void VisitTree(Visit&& visit, bool includeInactive = true);
 
 private:
-    friend class Engine;
+    friend class ObjectTree;
     friend class Object;
     friend class Transform;
 

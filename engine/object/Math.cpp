@@ -15,6 +15,31 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
+Color Color::FromRgba(std::uint32_t rgba) {
+    const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f; };
+    return {channel(24), channel(16), channel(8), channel(0)};
+}
+
+std::optional<Color> Color::FromHex(std::string_view text) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    std::uint32_t rgba = 0;
+    for (const char digit : text.substr(1)) {
+        std::uint32_t nibble = 0;
+        if (digit >= '0' && digit <= '9') {
+            nibble = static_cast<std::uint32_t>(digit - '0');
+        } else if (digit >= 'a' && digit <= 'f') {
+            nibble = static_cast<std::uint32_t>(digit - 'a') + 10u;
+        } else if (digit >= 'A' && digit <= 'F') {
+            nibble = static_cast<std::uint32_t>(digit - 'A') + 10u;
+        } else {
+            return std::nullopt;
+        }
+        rgba = (rgba << 4) | nibble;
+    }
+    if (text.size() == 7) rgba = (rgba << 8) | 0xFFu;
+    return FromRgba(rgba);
+}
+
 Vector3 WrapDegrees(Vector3 degrees) {
     return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
 }

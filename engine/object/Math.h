@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -21,6 +25,10 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
+    /// From packed 0xRRGGBBAA bytes.
+    static Color FromRgba(std::uint32_t rgba);
+    /// "#RRGGBB" or "#RRGGBBAA" (either case of hex digit); nothing for any other text.
+    static std::optional<Color> FromHex(std::string_view text);
     friend bool operator==(const Color&, const Color&) = default;
 };
 

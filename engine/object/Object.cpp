@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/object/GameObject.h"
-#include "engine/runtime/Engine.h"
+#include "engine/object/ObjectTree.h"
 
 namespace engine {
 
@@ -42,7 +42,7 @@ Object* Object::FindById(Id id) {
 
 void Object::Destroy(Object* object, float delay) {
     if (!object) return;
-    Engine::Current().QueueDestroy(object->id_, delay);
+    ObjectTree::Current().QueueDestroy(object->id_, delay);
 }
 
 void Object::DestroyImmediate(Object* object) {

@@ -1,11 +1,12 @@
 #include "engine/platform/Application.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
 void Application::Quit() {
-    Engine::Current().Quit();
+    if (FrameLoop* loop = ServiceRegistry::Current().Loop()) loop->Quit();
 }
 
 std::string_view Application::Version() {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ bool HasSystemClipboard() {
 }  // namespace
 
 Clipboard& Clipboard::Current() {
-    return Engine::Current().Service<Clipboard>();
+    return ServiceRegistry::Current().Service<Clipboard>();
 }
 
 void Clipboard::SetText(std::string_view text) {

@@ -9,7 +9,7 @@
 
 #include "engine/platform/Ascii.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -40,8 +40,8 @@ std::string_view EnvironmentLocale() {
 
 }  // namespace
 
-Device::Device(Engine& engine) {
-    const EngineSettings& settings = engine.GetSettings();
+Device::Device(ServiceRegistry& services) {
+    const EngineSettings& settings = services.GetSettings();
     locale_ = ParseLocale(EnvironmentLocale());
     if (!settings.language.empty()) {
         locale_.language = LanguageFromCode(settings.language);
@@ -53,7 +53,7 @@ Device::Device(Engine& engine) {
 }
 
 Device& Device::Current() {
-    return Engine::Current().Service<Device>();
+    return ServiceRegistry::Current().Service<Device>();
 }
 
 SystemLanguage Device::Language() {

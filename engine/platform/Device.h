@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Engine;
+class ServiceRegistry;
 
 enum class SystemLanguage {
     Unknown,
@@ -53,7 +53,7 @@ public:
         std::string region;
     };
 
-    explicit Device(Engine& engine);
+    explicit Device(ServiceRegistry& services);
 
     static SystemLanguage Language();
     static const std::string& Region();

@@ -5,8 +5,8 @@
 
 #include "engine/platform/File.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Fault.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -25,10 +25,10 @@ std::filesystem::path ProgramFolder() {
 
 }  // namespace
 
-Paths::Paths(Engine& engine) : settings_(engine.GetSettings()) {}
+Paths::Paths(ServiceRegistry& services) : settings_(services.GetSettings()) {}
 
 Paths& Paths::Current() {
-    return Engine::Current().Service<Paths>();
+    return ServiceRegistry::Current().Service<Paths>();
 }
 
 const std::filesystem::path& Paths::PersistentDataPath() {

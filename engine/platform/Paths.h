@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Engine;
+class ServiceRegistry;
 struct EngineSettings;
 
 /// The folders of the running engine: the per-user data folder (written), the application's data
@@ -14,7 +14,7 @@ class Paths {
 public:
     /// Both folders are resolved on first use from the engine's settings, the environment and the
     /// program's location.
-    explicit Paths(Engine& engine);
+    explicit Paths(ServiceRegistry& services);
 
     /// Per-user data folder, created on first use.
     static const std::filesystem::path& PersistentDataPath();

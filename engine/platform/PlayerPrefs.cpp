@@ -6,15 +6,16 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/SaveQueue.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/Fault.h"
 #include "engine/runtime/Guard.h"
 #include "engine/runtime/JsonText.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
-PlayerPrefs::PlayerPrefs(Engine& engine)
+PlayerPrefs::PlayerPrefs(ServiceRegistry& services)
     // Made first, the queue ends after the store and takes its last save.
-    : saves_(engine.Service<SaveQueue>()), path_(Paths::PersistentDataPath() / fileName) {
+    : saves_(services.Service<SaveQueue>()), path_(Paths::PersistentDataPath() / fileName) {
     Load();
 }
 
@@ -23,7 +24,7 @@ PlayerPrefs::~PlayerPrefs() {
 }
 
 PlayerPrefs& PlayerPrefs::Current() {
-    return Engine::Current().Service<PlayerPrefs>();
+    return ServiceRegistry::Current().Service<PlayerPrefs>();
 }
 
 void PlayerPrefs::Load() {

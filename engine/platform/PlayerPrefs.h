@@ -9,8 +9,8 @@
 
 namespace engine {
 
-class Engine;
 class SaveQueue;
+class ServiceRegistry;
 
 /// The key-value preference store: int, float and text values by key, kept as one JSON file in the
 /// per-user data folder. Read once, when first used; written by `Save` and when the engine ends.
@@ -21,7 +21,7 @@ class PlayerPrefs {
 public:
     static constexpr std::string_view fileName = "PlayerPrefs.json";
 
-    explicit PlayerPrefs(Engine& engine);
+    explicit PlayerPrefs(ServiceRegistry& services);
     /// Saves unsaved changes.
     ~PlayerPrefs();
     PlayerPrefs(const PlayerPrefs&) = delete;

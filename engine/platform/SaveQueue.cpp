@@ -7,7 +7,7 @@
 
 #include "engine/platform/File.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -39,7 +39,7 @@ SaveQueue::~SaveQueue() {
 }
 
 SaveQueue& SaveQueue::Current() {
-    return Engine::Current().Service<SaveQueue>();
+    return ServiceRegistry::Current().Service<SaveQueue>();
 }
 
 void SaveQueue::Write(const std::filesystem::path& path, std::string bytes) {

@@ -20,7 +20,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Fonts.h"
+#include "engine/ui/FontLookup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
@@ -137,7 +137,7 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
 }
 
 const Mesh* Renderer::LayOut(Text& text, GlyphAtlas*& atlas) {
-    atlas = fonts_.AtlasOf(Fonts::Current().Get(text.font), text.fontSize);
+    atlas = fonts_.AtlasOf(FontLookup::Current().Get(text.font), text.fontSize);
     if (!atlas) return nullptr;
     const int width = atlas->Width();
     const int height = atlas->Height();
@@ -150,7 +150,7 @@ const Mesh* Renderer::LayOut(Text& text, GlyphAtlas*& atlas) {
 void Renderer::DrawCaret(const InputField& field, Text& text, const Mesh& glyphs, const Matrix4& toWorld,
                          const Clip& clip) {
     if (std::fmod(Time::UnscaledSinceStart() - blinkSince_, blinkPeriod) >= blinkPeriod / 2) return;
-    Font& font = Fonts::Current().Get(text.font);
+    Font& font = FontLookup::Current().Get(text.font);
     const Rect area = text.GetGameObject()->GetRectTransform()->GetRect();
     const std::u32string characters = Utf8::Decode(text.text);
     const std::size_t quads = glyphs.vertices.size() / 4;

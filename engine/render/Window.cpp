@@ -13,7 +13,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Fonts.h"
+#include "engine/ui/FontLookup.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -72,7 +72,7 @@ void Window::TargetRelease::operator()(SDL_Renderer* target) const {
     SDL_DestroyRenderer(target);
 }
 
-Window::Window(Engine& engine, WindowSettings settings) : engine_(engine), video_(settings.offscreen) {
+Window::Window(FrameLoop& loop, WindowSettings settings) : loop_(loop), video_(settings.offscreen) {
     // SDL falls back to its offscreen driver when no display answers: a window there would show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!settings.offscreen && (driver == "offscreen" || driver == "dummy"))
@@ -94,24 +94,23 @@ Window::Window(Engine& engine, WindowSettings settings) : engine_(engine), video
 
     fonts_ = std::make_unique<FontCache>();
     renderer_ = std::make_unique<Renderer>(*target_, *fonts_);
-    engine_.Service<Fonts>().SetProvider(fonts_.get());
-    drawHook_ = engine_.AddFrameHook(FramePhase::Render, [this] { renderer_->Draw(); });
+    FontLookup::Current().SetProvider(fonts_.get());
+    drawHook_.emplace(FramePhase::Render, [this] { renderer_->Draw(); });
     FollowSize();
     SDL_StartTextInput();
 }
 
 Window::~Window() {
-    engine_.RemoveFrameHook(drawHook_);
-    engine_.Service<Fonts>().SetProvider(nullptr);
+    FontLookup::Current().SetProvider(nullptr);
 }
 
 void Window::Run(int frames) {
     const double secondsPerTick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    for (int frame = 0; (frames == 0 || frame < frames) && !engine_.QuitRequested(); ++frame) {
+    for (int frame = 0; (frames == 0 || frame < frames) && !loop_.QuitRequested(); ++frame) {
         HandleEvents();
         const Uint64 now = SDL_GetPerformanceCounter();
-        engine_.Step(static_cast<float>(static_cast<double>(now - last) * secondsPerTick));
+        loop_.Step(static_cast<float>(static_cast<double>(now - last) * secondsPerTick));
         last = now;
         Present();
         if (vsync_) continue;
@@ -125,7 +124,7 @@ bool Window::Screenshot(int frames, const std::filesystem::path& file) {
     for (int frame = 0; frame < count; ++frame) {
         if (frame > 0) Present();
         HandleEvents();
-        engine_.Step(static_cast<float>(frameSeconds));
+        loop_.Step(static_cast<float>(frameSeconds));
     }
     return renderer_->SaveScreenshot(file);
 }
@@ -140,14 +139,14 @@ void Window::Present() {
 }
 
 void Window::Handle(const SDL_Event& event) {
-    EventSystem& input = engine_.Service<EventSystem>();
+    EventSystem& input = EventSystem::Current();
     switch (event.type) {
         case SDL_QUIT:
-            engine_.Quit();
+            loop_.Quit();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetApplicationFocus(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetApplicationFocus(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) loop_.SetApplicationFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) loop_.SetApplicationFocus(false);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowSize();
             break;
         case SDL_MOUSEBUTTONDOWN:

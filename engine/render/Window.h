@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/object/Math.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -25,11 +27,11 @@ struct WindowSettings {
 
 /// The game's window on an engine: it plugs its fonts into the engine's texts, draws every frame in the
 /// render phase, and hands the engine its input (pointer, editing keys, typed and pasted text), focus
-/// changes (`OnApplicationFocus`), size changes and the close button (`Engine::Quit`).
+/// changes (`OnApplicationFocus`), size changes and the close button (`FrameLoop::Quit`).
 class Window {
 public:
     /// Throws `Fault` when SDL cannot open the window or its renderer.
-    Window(Engine& engine, WindowSettings settings);
+    Window(FrameLoop& loop, WindowSettings settings);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -65,14 +67,14 @@ private:
     Vector2 ScreenPoint(int x, int y) const;
     void FollowSize();
 
-    Engine& engine_;
+    FrameLoop& loop_;
     Video video_;
     std::unique_ptr<SDL_Window, WindowRelease> window_;
     std::unique_ptr<SDL_Renderer, TargetRelease> target_;
     bool vsync_ = false;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<Renderer> renderer_;
-    Engine::HookId drawHook_ = 0;
+    std::optional<ScopedFrameHook> drawHook_;
 };
 
 }  // namespace engine

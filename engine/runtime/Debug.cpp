@@ -28,6 +28,7 @@ struct LogState {
     std::vector<HookEntry> threadedHooks;
     std::vector<QueuedLine> queued;
     std::ofstream file;
+    std::ostream* console = nullptr;
     std::thread::id mainThread = std::this_thread::get_id();
     Debug::HookId nextId = 1;
 };
@@ -151,6 +152,12 @@ void Debug::SetLogFile(const std::filesystem::path& path) {
     if (!state.file) std::cerr << "[quintile] cannot open log file " << path << '\n';
 }
 
+void Debug::SetConsole(std::ostream* console) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.console = console;
+}
+
 void Debug::Reset() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
@@ -170,7 +177,7 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     bool onMainThread = false;
     {
         std::lock_guard lock(state.mutex);
-        WriteLine(std::cerr, type, text, stack);
+        WriteLine(state.console ? *state.console : std::cerr, type, text, stack);
         if (state.file.is_open()) WriteLine(state.file, type, text, stack);
         threaded = state.threadedHooks;
         onMainThread = state.mainThread == std::this_thread::get_id();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,8 @@ namespace engine {
 
 enum class LogType { Log, Warning, Error, Exception };
 
-/// The engine's log. Lines go to stderr and, once a file is set, to the log file.
+/// The engine's log. Lines go to the console (stderr unless redirected) and, once a file is set, to the
+/// log file.
 ///
 /// Threads: every function may be called from any thread. Threaded hooks run at once on the calling
 /// thread; main-thread hooks run on the main thread: at once for calls made there, otherwise when the
@@ -37,6 +39,9 @@ public:
     static bool IsMainThread();
     static void DispatchMainThreadHooks();
     static void SetLogFile(const std::filesystem::path& path);
+    /// Sends console lines to `console` instead of stderr (null: stderr again); the stream must outlive
+    /// the redirection. Kept across `Reset`, so a test run can hold every engine's lines.
+    static void SetConsole(std::ostream* console);
     /// Forgets every hook, queued line and the log file (a fresh engine starts clean).
     static void Reset();
 

@@ -51,7 +51,7 @@ private:
 };
 
 /// Names a running routine so it can be stopped; stays safe to use after the routine ended.
-struct Coroutine {
+struct RoutineId {
     std::uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
 };

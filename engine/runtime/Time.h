@@ -22,6 +22,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ServiceRegistry;
     static void Reset();
 
     static inline float deltaTime_ = 0.0f;

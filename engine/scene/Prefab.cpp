@@ -174,13 +174,19 @@ std::unique_ptr<Prefab> Prefab::FromFile(const std::filesystem::path& file, std:
     return Parse(std::move(name), File::ReadAllText(file));
 }
 
-const GameObject& Prefab::Top() const {
-    if (!top_) top_ = TreeBuilder(name_).Build(data_);
-    return *top_;
+void Prefab::RegisterAssetReader() {
+    detail::AssetTable::SetReader(detail::AssetKind::Template, [](const std::filesystem::path& file, std::string name) {
+        return detail::AssetTable::Asset(FromFile(file, std::move(name)));
+    });
+}
+
+const GameObject& Prefab::PrototypeHolder() const {
+    if (!prototypeHolder_) prototypeHolder_ = TreeBuilder(name_).Build(data_);
+    return *prototypeHolder_;
 }
 
 const GameObject& Prefab::Root() const {
-    const auto& roots = Top().Children();
+    const auto& roots = PrototypeHolder().Children();
     if (roots.size() != 1) {
         throw Fault("template '" + name_ + "' has " + std::to_string(roots.size()) + " top-level objects, not one");
     }
@@ -194,7 +200,7 @@ GameObject* Prefab::Instantiate(Transform* parent) const {
 std::vector<GameObject*> Prefab::InstantiateScene() const {
     // The inactive top is copied whole, so references across top-level objects land in the copies;
     // each object then moves to the scene root, where it becomes active.
-    GameObject* holder = GameObject::Instantiate(Top());
+    GameObject* holder = GameObject::Instantiate(PrototypeHolder());
     std::vector<GameObject*> roots;
     for (const auto& root : holder->Children()) roots.push_back(root.get());
     for (GameObject* root : roots) root->GetTransform()->SetParent(nullptr, false);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/detail/AssetTable.h"
+
 namespace engine {
 
 class GameObject;
@@ -24,6 +26,8 @@ public:
     /// Throws `Fault` when the file cannot be read or is not JSON.
     static std::unique_ptr<Prefab> FromFile(const std::filesystem::path& file, std::string name);
     ~Prefab();
+    /// Lets bundles and resources read ".json" files as templates.
+    static void RegisterAssetReader();
 
     const std::string& Name() const { return name_; }
 
@@ -38,11 +42,14 @@ public:
 
 private:
     Prefab(std::string name, nlohmann::ordered_json data);
-    const GameObject& Top() const;
+    const GameObject& PrototypeHolder() const;
 
     std::string name_;
     nlohmann::ordered_json data_;
-    mutable std::unique_ptr<GameObject> top_;
+    mutable std::unique_ptr<GameObject> prototypeHolder_;
 };
 
 }  // namespace engine
+
+template <>
+struct engine::detail::AssetTraits<engine::Prefab> : AssetTraitsOf<AssetKind::Template> {};

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/scene/Prefab.h"
+
 #include <utility>
 
 #include "engine/platform/SaveQueue.h"
@@ -7,6 +9,10 @@
 #include "engine/runtime/Guard.h"
 
 namespace engine {
+
+SceneManager::SceneManager() {
+    Prefab::RegisterAssetReader();
+}
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
     builders_[std::move(name)] = std::move(builder);

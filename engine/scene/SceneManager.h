@@ -20,6 +20,9 @@ public:
     /// The builder of the named scene, or an empty function when the source has no such scene.
     using Source = std::function<Builder(std::string_view name)>;
 
+    /// Plugs the template reader into the asset table, so bundles read scenes and templates.
+    SceneManager();
+
     /// Registers how to build a scene; a later registration under the same name replaces it.
     void RegisterScene(std::string name, Builder builder);
     /// Sources are asked in the order they were added.

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/main/Engine.h"
 #include "engine/object/Math.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/TimeSpan.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/InputEvent.h"
 
 namespace engine::testing {

@@ -15,16 +15,13 @@ namespace {
 TweenManager::Id nextId = 1;
 }  // namespace
 
-TweenManager::TweenManager(Engine& engine)
-    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Tweens, [this] { Update(); })) {}
+TweenManager::TweenManager() = default;
 
 // Dropped without callbacks: the objects they would reach are gone by now.
-TweenManager::~TweenManager() {
-    engine_.RemoveFrameHook(hook_);
-}
+TweenManager::~TweenManager() = default;
 
 TweenManager* TweenManager::Running() {
-    return Engine::Exists() ? &Engine::Current().Service<TweenManager>() : nullptr;
+    return ServiceRegistry::Exists() ? &ServiceRegistry::Current().Service<TweenManager>() : nullptr;
 }
 
 TweenManager::Id TweenManager::Add(std::unique_ptr<detail::TweenNode> node) {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -20,17 +20,17 @@ class Tween;
 class Sequence;
 
 /// Runs every tween and sequence of one engine, in the frame's tween phase. Reach it with
-/// `Engine::Current().Service<TweenManager>()`.
+/// `ServiceRegistry::Current().Service<TweenManager>()`.
 ///
 /// A new tween starts in the next tween phase (its first step takes that frame's whole time). A tween
 /// ends when it completes or is killed; a tween whose target is destroyed, or whose sequence holds a
 /// tween with a destroyed target, is over as soon as that target is gone and is dropped quietly, without
 /// any callback.
-class TweenManager {
+class TweenManager : public EngineService<TweenManager> {
 public:
     using Id = std::uint64_t;
 
-    explicit TweenManager(Engine& engine);
+    TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -61,8 +61,7 @@ private:
     void Kill(detail::TweenNode& root, bool complete);
     void Unindex(detail::TweenNode& node);
 
-    Engine& engine_;
-    Engine::HookId hook_;
+    ScopedFrameHook hook_{FramePhase::Tweens, [this] { Update(); }};
     std::vector<std::unique_ptr<detail::TweenNode>> roots_;
     std::unordered_map<Id, detail::TweenNode*> index_;
 };

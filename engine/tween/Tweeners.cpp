@@ -46,32 +46,32 @@ TransformVectorTweener::TransformVectorTweener(WeakRef<Transform> target, Getter
     : TargetTweener(target, duration), getter_(getter), setter_(setter), end_(end) {}
 
 void TransformVectorTweener::Capture() {
-    if (Transform* target = Reach()) start_ = (target->*getter_)();
+    if (Transform* target = TargetOrAbandon()) start_ = (target->*getter_)();
 }
 
 void TransformVectorTweener::Apply(float progress) {
-    if (Transform* target = Reach()) (target->*setter_)(Mix(start_, end_, progress));
+    if (Transform* target = TargetOrAbandon()) (target->*setter_)(Mix(start_, end_, progress));
 }
 
 RotationTweener::RotationTweener(WeakRef<Transform> target, Vector3 endDegrees, float duration)
     : TargetTweener(target, duration), end_(endDegrees) {}
 
 void RotationTweener::Capture() {
-    Transform* target = Reach();
+    Transform* target = TargetOrAbandon();
     if (!target) return;
     const Vector3 current = target->LocalEulerAngles();
     start_ = {StartAngle(current.x, end_.x), StartAngle(current.y, end_.y), StartAngle(current.z, end_.z)};
 }
 
 void RotationTweener::Apply(float progress) {
-    if (Transform* target = Reach()) target->SetLocalEulerAngles(Mix(start_, end_, progress));
+    if (Transform* target = TargetOrAbandon()) target->SetLocalEulerAngles(Mix(start_, end_, progress));
 }
 
 ShakeTweener::ShakeTweener(WeakRef<Transform> target, float duration, Settings settings)
     : TargetTweener(target, duration), settings_(settings) {}
 
 void ShakeTweener::Capture() {
-    Transform* target = Reach();
+    Transform* target = TargetOrAbandon();
     if (!target) return;
     start_ = target->LocalPosition();
     const int count = std::max(2, static_cast<int>(static_cast<float>(settings_.vibrato) * LoopDuration()));
@@ -89,7 +89,7 @@ void ShakeTweener::Capture() {
 }
 
 void ShakeTweener::Apply(float progress) {
-    Transform* target = Reach();
+    Transform* target = TargetOrAbandon();
     if (!target) return;
     const float scaled = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(offsets_.size());
     const std::size_t index = std::min(static_cast<std::size_t>(scaled), offsets_.size() - 1);
@@ -103,11 +103,11 @@ JumpTweener::JumpTweener(WeakRef<Transform> target, Vector3 end, float power, in
     : TargetTweener(target, duration), end_(end), power_(power), jumps_(std::max(jumps, 1)) {}
 
 void JumpTweener::Capture() {
-    if (Transform* target = Reach()) start_ = target->Position();
+    if (Transform* target = TargetOrAbandon()) start_ = target->Position();
 }
 
 void JumpTweener::Apply(float progress) {
-    Transform* target = Reach();
+    Transform* target = TargetOrAbandon();
     if (!target) return;
     Vector3 point = Mix(start_, end_, progress);
     const float hops = progress * static_cast<float>(jumps_);
@@ -120,14 +120,14 @@ ColorTweener::ColorTweener(WeakRef<Graphic> target, Color end, bool alphaOnly, f
     : TargetTweener(target, duration), end_(end), alphaOnly_(alphaOnly) {}
 
 void ColorTweener::Capture() {
-    Graphic* target = Reach();
+    Graphic* target = TargetOrAbandon();
     if (!target) return;
     start_ = target->color;
     if (alphaOnly_) end_ = {start_.r, start_.g, start_.b, end_.a};
 }
 
 void ColorTweener::Apply(float progress) {
-    Graphic* target = Reach();
+    Graphic* target = TargetOrAbandon();
     if (!target) return;
     target->color = {Mix(start_.r, end_.r, progress), Mix(start_.g, end_.g, progress), Mix(start_.b, end_.b, progress),
                      Mix(start_.a, end_.a, progress)};

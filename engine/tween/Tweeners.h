@@ -42,7 +42,7 @@ public:
 
 protected:
     /// The target, or null after abandoning the tween.
-    T* Reach() {
+    T* TargetOrAbandon() {
         T* target = target_.Get();
         if (!target) Abandon();
         return target;

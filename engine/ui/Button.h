@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
-#include "engine/ui/Fresh.h"
+#include "engine/object/ResetOnCopy.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Signal.h"
@@ -33,7 +33,7 @@ protected:
 
 private:
     void ApplyTint();
-    detail::Fresh<bool> pressed_;
+    ResetOnCopy<bool> pressed_;
 };
 
 }  // namespace engine

@@ -47,16 +47,9 @@ void Send(GameObject* target, std::string_view step, Call call) {
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine)
-    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Input, [this] { ProcessFrame(); })) {}
+EventSystem::EventSystem() = default;
 
-EventSystem::~EventSystem() {
-    engine_.RemoveFrameHook(hook_);
-}
-
-EventSystem& EventSystem::Current() {
-    return Engine::Current().Service<EventSystem>();
-}
+EventSystem::~EventSystem() = default;
 
 void EventSystem::Post(InputEvent event) {
     queue_.push_back(std::move(event));

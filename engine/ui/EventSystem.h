@@ -4,7 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 #include "engine/ui/InputEvent.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -19,14 +19,12 @@ class Graphic;
 /// on top); a fully transparent graphic blocks too. A click is a press and a release over the same object;
 /// a drag taken by another object (a scrolling list) cancels it, a drag of the pressed object itself does
 /// not. One pointer at a time: a second press before the release is ignored.
-class EventSystem {
+class EventSystem : public EngineService<EventSystem> {
 public:
-    explicit EventSystem(Engine& engine);
+    EventSystem();
     ~EventSystem();
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
-
-    static EventSystem& Current();
 
     /// How far, in pixels, the pointer must move from its press for a drag to begin.
     float pixelDragThreshold = 10.0f;
@@ -55,8 +53,7 @@ private:
     void Release(Vector2 at);
     GameObject* ObjectUnder(Vector2 screenPoint) const;
 
-    Engine& engine_;
-    Engine::HookId hook_;
+    ScopedFrameHook hook_{FramePhase::BeforeUpdate, [this] { ProcessFrame(); }};
     std::vector<InputEvent> queue_;
     PointerEventData pointer_;
     bool down_ = false;

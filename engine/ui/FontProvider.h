@@ -6,7 +6,7 @@ namespace engine {
 
 class Font;
 
-/// Resolves the font names that texts ask for ("Font/FZZDHJW"); plugged into `Fonts` by the window.
+/// Resolves the font names that texts ask for ("Font/FZZDHJW"); plugged into `FontLookup` by the window.
 class FontProvider {
 public:
     virtual ~FontProvider() = default;

@@ -2,7 +2,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Math.h"
-#include "engine/ui/Fresh.h"
+#include "engine/object/ResetOnCopy.h"
 #include "engine/ui/Mesh.h"
 
 namespace engine {
@@ -39,8 +39,8 @@ protected:
     Rect LocalRect() const;
 
 private:
-    detail::Fresh<Mesh> mesh_;
-    detail::Fresh<Color> tint_;  // white
+    ResetOnCopy<Mesh> mesh_;
+    ResetOnCopy<Color> tint_;  // white
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/object/Behaviour.h"
-#include "engine/ui/Fresh.h"
+#include "engine/object/ResetOnCopy.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Signal.h"
 
@@ -52,7 +52,7 @@ private:
     };
     void ShowText();
 
-    detail::Fresh<Editing> editing_;
+    ResetOnCopy<Editing> editing_;
 };
 
 }  // namespace engine

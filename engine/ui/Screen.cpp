@@ -4,20 +4,18 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Guard.h"
+#include "engine/runtime/ServiceRegistry.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 
-Screen::Screen(Engine& /*engine*/) {}
-
 int Screen::Width() {
-    return Engine::Current().Service<Screen>().width_;
+    return ServiceRegistry::Current().Service<Screen>().width_;
 }
 
 int Screen::Height() {
-    return Engine::Current().Service<Screen>().height_;
+    return ServiceRegistry::Current().Service<Screen>().height_;
 }
 
 void Screen::SetSize(int width, int height) {
@@ -25,7 +23,7 @@ void Screen::SetSize(int width, int height) {
         Debug::LogWarning("ignored screen size " + std::to_string(width) + "x" + std::to_string(height));
         return;
     }
-    Screen& screen = Engine::Current().Service<Screen>();
+    Screen& screen = ServiceRegistry::Current().Service<Screen>();
     screen.width_ = width;
     screen.height_ = height;
     for (GameObject* root : GameObject::SceneRoots()) {

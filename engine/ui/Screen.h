@@ -2,13 +2,9 @@
 
 namespace engine {
 
-class Engine;
-
 /// Size of the drawable area in pixels, per engine; 1080×1920 until the window or a test says otherwise.
 class Screen {
 public:
-    explicit Screen(Engine& engine);
-
     static int Width();
     static int Height();
     /// Reports a new drawable size; every root canvas follows at once. A size that is not positive is

@@ -2,7 +2,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Math.h"
-#include "engine/ui/Fresh.h"
+#include "engine/object/ResetOnCopy.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ private:
     RectTransform& Content() const;
     void Clamp();
 
-    detail::Fresh<DragStart> dragStart_;
+    ResetOnCopy<DragStart> dragStart_;
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "engine/object/Delegate.h"
 #include "engine/object/Object.h"
-#include "engine/runtime/Delegate.h"
 
 namespace engine {
 

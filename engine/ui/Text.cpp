@@ -2,12 +2,13 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/platform/Utf8.h"
-#include "engine/ui/Fonts.h"
+#include "engine/ui/FontLookup.h"
 
 namespace engine {
 
@@ -31,11 +32,6 @@ struct Line {
     std::size_t end;
 };
 
-Color FromBytes(unsigned rgba) {
-    return {static_cast<float>((rgba >> 24) & 0xFFu) / 255.0f, static_cast<float>((rgba >> 16) & 0xFFu) / 255.0f,
-            static_cast<float>((rgba >> 8) & 0xFFu) / 255.0f, static_cast<float>(rgba & 0xFFu) / 255.0f};
-}
-
 std::optional<Color> NamedColor(std::u32string_view name) {
     static constexpr std::array<std::pair<std::u32string_view, unsigned>, 22> names{{
         {U"aqua", 0x00FFFFFFu},   {U"black", 0x000000FFu},     {U"blue", 0x0000FFFFu},    {U"brown", 0xA52A2AFFu},
@@ -46,7 +42,7 @@ std::optional<Color> NamedColor(std::u32string_view name) {
         {U"white", 0xFFFFFFFFu},  {U"yellow", 0xFFFF00FFu},
     }};
     for (const auto& [known, rgba] : names) {
-        if (known == name) return FromBytes(rgba);
+        if (known == name) return Color::FromRgba(rgba);
     }
     return std::nullopt;
 }
@@ -54,24 +50,13 @@ std::optional<Color> NamedColor(std::u32string_view name) {
 /// A colour tag's value: a name, #RRGGBB or #RRGGBBAA.
 std::optional<Color> ParseColor(std::u32string_view value) {
     if (value.empty() || value.front() != U'#') return NamedColor(value);
-    const std::u32string_view digits = value.substr(1);
-    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
-    unsigned rgba = 0;
-    for (const char32_t digit : digits) {
-        unsigned nibble = 0;
-        if (digit >= U'0' && digit <= U'9') {
-            nibble = static_cast<unsigned>(digit - U'0');
-        } else if (digit >= U'a' && digit <= U'f') {
-            nibble = static_cast<unsigned>(digit - U'a') + 10u;
-        } else if (digit >= U'A' && digit <= U'F') {
-            nibble = static_cast<unsigned>(digit - U'A') + 10u;
-        } else {
-            return std::nullopt;
-        }
-        rgba = (rgba << 4) | nibble;
+    // Hex digits are ASCII; anything wider is no colour.
+    std::string ascii;
+    for (const char32_t character : value) {
+        if (character > 0x7F) return std::nullopt;
+        ascii.push_back(static_cast<char>(character));
     }
-    if (digits.size() == 6) rgba = (rgba << 8) | 0xFFu;
-    return FromBytes(rgba);
+    return Color::FromHex(ascii);
 }
 
 /// The characters to lay out, each with its colour; markup taken out when rich.
@@ -123,7 +108,7 @@ float Advance(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, std::si
 bool Text::MeshIsCurrent() {
     const std::optional<Layout>& built = *built_;
     if (!built) return false;
-    const Font& face = Fonts::Current().Get(font);
+    const Font& face = FontLookup::Current().Get(font);
     return built->text == text && built->font == font && built->face == &face &&
            built->placementVersion == face.PlacementVersion() && built->fontSize == fontSize &&
            built->alignment == alignment && built->lineSpacing == lineSpacing &&
@@ -144,7 +129,7 @@ void Text::OnPopulateMesh(Mesh& mesh) {
 }
 
 void Text::BuildGlyphMesh(Mesh& mesh) {
-    Font& face = Fonts::Current().Get(font);
+    Font& face = FontLookup::Current().Get(font);
     const Rect area = LocalRect();
     const std::vector<Character> characters = Parse(Utf8::Decode(text), color, supportRichText);
 
@@ -206,7 +191,7 @@ void Text::BuildGlyphMesh(Mesh& mesh) {
 void Text::RememberLayout() {
     std::optional<Layout>& built = *built_;
     if (!built) built = Layout{};
-    const Font& face = Fonts::Current().Get(font);
+    const Font& face = FontLookup::Current().Get(font);
     built->text = text;
     built->font = font;
     built->face = &face;

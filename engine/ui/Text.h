@@ -63,7 +63,7 @@ private:
     void RememberLayout();
     void BuildGlyphMesh(Mesh& mesh);
 
-    detail::Fresh<std::optional<Layout>> built_;
+    ResetOnCopy<std::optional<Layout>> built_;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ public:
     void Toast(const std::string& message);
 
     engine::Text* text = nullptr;
-    engine::Coroutine hideRoutine;
+    engine::RoutineId hideRoutine;
 
 private:
     engine::Routine HideLater();

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/Com_Hint.h"
-#include "core/GameComponents.h"
+#include "core/CoreComponents.h"
 #include "core/PoolManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -19,7 +19,7 @@ using engine::GameObject;
 
 TEST(Com_HintTemplateTest, TheShippedToastShowsItsTextOnATextPlusGlidesToPosAndCatchesNoPointer) {
     engine::testing::Harness harness{std::filesystem::path(QUINTILE_SOURCE_DIR) / "assets"};
-    RegisterGameComponents();
+    RegisterCoreComponents();
     RegisterTextComponents();
     GameObject* canvas = quintile::test::MakeCanvas();
     GameObject* layer = GameObject::CreateUI("UILayer", canvas->GetTransform());

@@ -6,11 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "board/BoardComponents.h"
+#include "app/GameComponents.h"
 #include "board/Element.h"
 #include "board/GameScene.h"
-#include "cashout/CashoutComponents.h"
-#include "core/GameComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -18,10 +16,8 @@
 #include "engine/testing/Harness.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
-#include "rewards/RewardsComponents.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "text/TextComponents.h"
 
 namespace quintile::test {
 
@@ -63,6 +59,14 @@ private:
 
 using Levels = std::array<std::array<int, 5>, 5>;
 
+/// The level at board cell (x, y) of rows written top row first.
+inline int& LevelAtCell(Levels& rowsTopFirst, int x, int y) {
+    return rowsTopFirst[static_cast<std::size_t>(4 - y)][static_cast<std::size_t>(x)];
+}
+inline int LevelAtCell(const Levels& rowsTopFirst, int x, int y) {
+    return rowsTopFirst[static_cast<std::size_t>(4 - y)][static_cast<std::size_t>(x)];
+}
+
 /// A board without a group, rows top first. Swiping (3, 0) left merges the three 3s of the bottom row
 /// into (2, 0); swiping (4, 0) up exchanges two tiles without forming a group.
 constexpr Levels calmBoard{{
@@ -90,10 +94,6 @@ class BoardTest : public testing::Test {
 protected:
     BoardTest() {
         RegisterGameComponents();
-        RegisterTextComponents();
-        RegisterBoardComponents();
-        RegisterRewardsComponents();
-        RegisterCashoutComponents();
         harness.GetEngine().Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
         GameModel::GetInstance().Init();
         GameModel::GetInstance().GameData().isGuide = false;
@@ -130,7 +130,7 @@ protected:
     static std::vector<ElementData> SavedList(const Levels& rowsTopFirst) {
         std::vector<ElementData> list;
         for (int x = 0; x < 5; ++x) {
-            for (int y = 0; y < 5; ++y) list.emplace_back(x, y, rowsTopFirst[4 - y][x], false);
+            for (int y = 0; y < 5; ++y) list.emplace_back(x, y, LevelAtCell(rowsTopFirst, x, y), false);
         }
         return list;
     }

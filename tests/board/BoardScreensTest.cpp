@@ -209,7 +209,7 @@ TEST_F(ScreensTest, HintDueDuringAChainWaitsForTheFullBoardAtItsEnd) {
 TEST_F(ScreensTest, BoardWithoutAMoveShowsNoHint) {
     Levels distinct{};
     for (int x = 0; x < 5; ++x) {
-        for (int y = 0; y < 5; ++y) distinct[4 - y][x] = 1 + (x * 5 + y) % 19;
+        for (int y = 0; y < 5; ++y) LevelAtCell(distinct, x, y) = 1 + (x * 5 + y) % 19;
     }
     OpenRestored(distinct);
     harness.Advance(7.0f);

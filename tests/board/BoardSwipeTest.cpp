@@ -2,11 +2,11 @@
 
 #include "board/Element.h"
 #include "board/GameScene.h"
-#include "cashout/StoredTime.h"
 #include "core/EventCenter.h"
 #include "core/JsonMgr.h"
-#include "engine/runtime/Delegate.h"
+#include "engine/object/Delegate.h"
 #include "engine/runtime/Time.h"
+#include "model/StoredTime.h"
 #include "rewards/PopUpGift.h"
 #include "tests/board/BoardFixture.h"
 
@@ -37,7 +37,7 @@ protected:
         if (snapshot.taken) return;
         snapshot.taken = true;
         for (int x = 0; x < 5; ++x) {
-            for (int y = 0; y < 5; ++y) snapshot.levels[4 - y][x] = LevelAt(x, y);
+            for (int y = 0; y < 5; ++y) LevelAtCell(snapshot.levels, x, y) = LevelAt(x, y);
         }
         const GameDataInfo& data = GameModel::GetInstance().GameData();
         snapshot.score = data.score;
@@ -49,7 +49,7 @@ protected:
     Levels Shown() const {
         Levels levels{};
         for (int x = 0; x < 5; ++x) {
-            for (int y = 0; y < 5; ++y) levels[4 - y][x] = LevelAt(x, y);
+            for (int y = 0; y < 5; ++y) LevelAtCell(levels, x, y) = LevelAt(x, y);
         }
         return levels;
     }
@@ -133,7 +133,7 @@ TEST_F(SwipeTest, TwoByTwoBlockMergesAllFourIntoTheDraggedTileWithTheFarCornerCa
     }};
     GameManager::GetInstance().switchState = 1;
     // The special activity runs already, so its pop-up does not open over the board.
-    GameModel::GetInstance().specialData.endTime = cashout::WriteTime(harness.Now().AddDays(1));
+    GameModel::GetInstance().specialData.endTime = StoredTime::Write(harness.Now().AddDays(1));
     OpenRestored(block);
     Swipe(2, 0, "Left");  // the 2 completes the block at (1, 0)
     ASSERT_TRUE(Settle());

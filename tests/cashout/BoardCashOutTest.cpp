@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board/GameScene.h"
-#include "cashout/StoredTime.h"
+#include "model/StoredTime.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {
@@ -23,11 +23,11 @@ TEST_F(BoardCashOutTest, AtStepFiveTheButtonsOpenTheSpecialOrderAndTheLadders) {
     GameModel& model = GameModel::GetInstance();
     GameManager::GetInstance().switchState = 1;
     model.specialData.step = 5;
-    model.specialData.endTime = cashout::WriteTime(harness.Now().AddDays(-1));
+    model.specialData.endTime = StoredTime::Write(harness.Now().AddDays(-1));
     RedeemItemInfo& order = model.PaypalDic()["Specoial"];
     order.isRedeem = true;
     order.status = "UR";
-    order.endTime = cashout::WriteTime(harness.Now().AddHours(10));
+    order.endTime = StoredTime::Write(harness.Now().AddHours(10));
     OpenAndPlay();
     EXPECT_TRUE(engine::GameObject::Find("CO_CD")->GetComponent<engine::Text>()->text.starts_with("09:59:5"));
     harness.Click("CashOut_Btn");

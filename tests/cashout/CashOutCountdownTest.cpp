@@ -6,6 +6,7 @@
 
 #include "core/EventCenter.h"
 #include "tests/cashout/CashoutScene.h"
+#include "tests/cashout/SpecialOrder.h"
 
 namespace {
 
@@ -24,20 +25,8 @@ protected:
     }
     static std::string Label() { return TextOf("CO_CD"); }
 
-    /// The special order in review, as the cash-out confirm leaves it.
-    void CashedOut() {
-        model().specialData.step = 5;
-        model().specialData.endTime = cashout::WriteTime(harness.Now().AddDays(-1));
-        RedeemItemInfo& entry = special();
-        entry.isRedeem = true;
-        entry.status = "UR";
-        entry.endTime = cashout::WriteTime(harness.Now().AddDays(1));
-        model().orderList = {"Specoial"};
-        model().OrderDic()["Specoial"] = OrderInfo(cashout::WriteTime(harness.Now()), "Paypal", 1000, "Under Review");
-        model().SaveSpecialData();
-        model().SavePaypalData();
-        model().SaveOrderData();
-    }
+    /// The special order in review for a day, as the cash-out confirm leaves it.
+    void CashedOut() { quintile::test::PutSpecialOrderInReview(harness.Now(), engine::TimeSpan::FromDays(1)); }
 };
 
 TEST_F(CashOutCountdownTest, TheActivityStartsForOneDayAndEndsAtTheTargetBalance) {
@@ -73,7 +62,7 @@ TEST_F(CashOutCountdownTest, ADayRunOutSetsTheTargetToTheBalanceInWholeTens) {
             SCOPED_TRACE(std::to_string(c.balance) + (menu ? " menu" : " board"));
             model().specialData = SpecialEventData();
             data().ppMoney = c.balance;
-            model().specialData.endTime = cashout::WriteTime(harness.Now().AddSeconds(2));
+            model().specialData.endTime = StoredTime::Write(harness.Now().AddSeconds(2));
             engine::GameObject* host =
                 menu ? MakeHost<MenuHost>().GetGameObject() : MakeHost<BoardHost>().GetGameObject();
             CashOutCountdown& countdown =
@@ -131,7 +120,7 @@ TEST_F(CashOutCountdownTest, TheSpecialOrderWalksItsStagesToPaymentWithoutADoubl
 
 TEST_F(CashOutCountdownTest, AStageStepShowsItsToastAndTheMenuLogsIt) {
     CashedOut();
-    special().endTime = cashout::WriteTime(harness.Now().AddSeconds(1));
+    special().endTime = StoredTime::Write(harness.Now().AddSeconds(1));
     MenuHost& menu = MakeHost<MenuHost>();
     menu.countdown.CashOutCD();
     harness.Advance(2.1f);
@@ -177,7 +166,7 @@ TEST_F(CashOutCountdownTest, AVideoAtStepFiveTakesThirtyMinutesOffAndShakesTheBu
 }
 
 TEST_F(CashOutCountdownTest, TheMenuOpensTheDailySignInOncePerDayWhenNothingCounts) {
-    model().specialData.endTime = cashout::WriteTime(harness.Now().AddDays(-2));
+    model().specialData.endTime = StoredTime::Write(harness.Now().AddDays(-2));
     MenuHost& menu = MakeHost<MenuHost>();
     menu.countdown.CashOutCD();
     EXPECT_EQ(OpenCount("DailyLayer"), 1);
@@ -202,7 +191,7 @@ TEST_F(CashOutCountdownTest, StoredEndsReadTheSameAfterARestartUnderAnotherLangu
                      std::string(engine::Culture::Names()[static_cast<size_t>(reread)]));
         SetCulture(written);
         model().specialData = SpecialEventData();
-        model().specialData.endTime = cashout::WriteTime(harness.Now().AddHours(5).AddMinutes(7));
+        model().specialData.endTime = StoredTime::Write(harness.Now().AddHours(5).AddMinutes(7));
         model().SaveSpecialData();
         Restart();
         SetCulture(reread);
@@ -211,7 +200,7 @@ TEST_F(CashOutCountdownTest, StoredEndsReadTheSameAfterARestartUnderAnotherLangu
         EXPECT_EQ(Label(), "05:07:00");
 
         CashedOut();
-        special().endTime = cashout::WriteTime(harness.Now().AddDays(2).AddHours(3));
+        special().endTime = StoredTime::Write(harness.Now().AddDays(2).AddHours(3));
         model().SavePaypalData();
         Restart();
         SetCulture(written);

@@ -12,7 +12,7 @@ class OrderRecordLayerTest : public CashoutScene {
 protected:
     void AddOrder(const std::string& key, engine::DateTime when, const std::string& kind, int dollars) {
         model().orderList.push_back(key);
-        model().OrderDic()[key] = OrderInfo(cashout::WriteTime(when), kind, dollars, "Under Review");
+        model().OrderDic()[key] = OrderInfo(StoredTime::Write(when), kind, dollars, "Under Review");
     }
     void Open() {
         GameManager::GetInstance().ShowGameObject("OrderRecordLayer");

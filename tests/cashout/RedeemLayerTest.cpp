@@ -99,7 +99,7 @@ TEST_F(RedeemLayerTest, PaypalTiersUnlockOneDayThirtySixAndFortyEightHoursAfterT
     harness.Step();
     const engine::DateTime opened = harness.Now();
     Open("Paypal");
-    EXPECT_EQ(Read(data().redeemTime), Read(cashout::WriteTime(opened.AddDays(2))));
+    EXPECT_EQ(Read(data().redeemTime), Read(StoredTime::Write(opened.AddDays(2))));
     EXPECT_EQ(TextOf("Btn_Hint_1"), "Redeem in 23h59m59s");
     EXPECT_EQ(TextOf("Btn_Hint_2"), "Redeem in 35h59m59s");
     EXPECT_EQ(TextOf("Btn_Hint_3"), "Redeem in 47h59m59s");
@@ -122,7 +122,7 @@ TEST_F(RedeemLayerTest, PaypalTiersUnlockOneDayThirtySixAndFortyEightHoursAfterT
         EXPECT_EQ(Shown("Status_Confirm"), !c.locked);
         ClearScreens();
     }
-    EXPECT_EQ(Read(data().redeemTime), Read(cashout::WriteTime(opened.AddDays(2)))) << "written once";
+    EXPECT_EQ(Read(data().redeemTime), Read(StoredTime::Write(opened.AddDays(2)))) << "written once";
 }
 
 TEST_F(RedeemLayerTest, RefusalsChangeNothing) {
@@ -154,7 +154,7 @@ TEST_F(RedeemLayerTest, AFullOrderBookDropsItsOldestOrder) {
     for (int i = 0; i < 10; ++i) {
         const std::string key = "Old_" + std::to_string(i);
         model().orderList.push_back(key);
-        model().OrderDic()[key] = OrderInfo(cashout::WriteTime(harness.Now()), "Paypal", 300, "Under Review");
+        model().OrderDic()[key] = OrderInfo(StoredTime::Write(harness.Now()), "Paypal", 300, "Under Review");
     }
     data().amzMoney = 1000.0f;
     data().videoCount = 50;

@@ -100,7 +100,7 @@ TEST_F(SpecialActivityTest, FromTheFirstOpeningToAPaidOrderAcrossARestartAndALan
 
 TEST_F(SpecialActivityTest, ACashOutWithoutAnAccountOpensTheFormAndDebitsNothing) {
     model().specialData.step = 3;
-    model().specialData.endTime = cashout::WriteTime(harness.Now().AddHours(-1));
+    model().specialData.endTime = StoredTime::Write(harness.Now().AddHours(-1));
     data().ppMoney = 1000.0f;
     data().videoCount = 40;
     GameManager::GetInstance().ShowGameObject("CashOutLayer");
@@ -123,7 +123,7 @@ TEST_F(SpecialActivityTest, ACashOutWithoutAnAccountOpensTheFormAndDebitsNothing
 
 TEST_F(SpecialActivityTest, OnlyTheFirstOpeningTracksTheStayAndItsDestructionSetsTheFlags) {
     using Event = quintile::test::RecordingAnalytics::Event;
-    model().specialData.endTime = cashout::WriteTime(harness.Now().AddDays(1));
+    model().specialData.endTime = StoredTime::Write(harness.Now().AddDays(1));
     const auto stays = [this] {
         std::vector<Event> sent;
         for (const Event& event : analytics.Take()) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Com_Hint.h"
-#include "core/GameComponents.h"
+#include "core/CoreComponents.h"
 #include "core/PoolManager.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
@@ -18,7 +18,7 @@ namespace {
 class Com_HintTest : public testing::Test {
 protected:
     Com_HintTest() {
-        RegisterGameComponents();
+        RegisterCoreComponents();
         quintile::test::AssetFolder::WriteText(assets.Bundle("prefab") / "Com_Hint.json", R"({
             "name": "Com_Hint", "rect": {"size": [600, 120]}, "components": [{"type": "Com_Hint"}],
             "children": [
@@ -85,7 +85,7 @@ TEST(Com_HintFaultTest, AToastTemplateWithoutItsControlsFailsTheStepAndLeavesNoT
         {R"({"name": "Text", "components": [{"type": "Text"}]})", "\"Pos\""},
         {R"({"name": "Label", "components": [{"type": "Text"}]})", "\"Text\""},
     };
-    RegisterGameComponents();
+    RegisterCoreComponents();
     for (const Case& c : cases) {
         quintile::test::AssetFolder assets;
         quintile::test::AssetFolder::WriteText(assets.Bundle("prefab") / "Com_Hint.json",

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventCenter.h"
-#include "engine/testing/Harness.h"
+#include "tests/support/JournalListener.h"
 
 using testing::ElementsAre;
 
@@ -12,31 +12,29 @@ struct Record {
     int gold = 0;
 };
 
-struct Listener {
-    std::vector<std::string>* journal;
-    std::string name;
-    void Heard() { journal->push_back(name); }
-    void HeardGold(Record& record) {
-        journal->push_back(name + ":" + std::to_string(record.gold));
-        record.gold += 1;
-    }
-};
+using quintile::test::JournalListener;
 
-class EventCenterTest : public testing::Test {
+class EventCenterTest : public quintile::test::JournalTest {
 protected:
-    std::vector<std::string> journal;
-    engine::testing::Harness harness;
+    /// Writes "<name>:<gold>" and adds one gold, so later listeners see the change.
+    engine::Delegate<Record&> HeardGold(std::string name) {
+        return engine::Delegate<Record&>::Lambda([this, name](Record& record) {
+            journal.push_back(name + ":" + std::to_string(record.gold));
+            record.gold += 1;
+        });
+    }
+
     EventCenter& bus = EventCenter::GetInstance();
 };
 
 TEST_F(EventCenterTest, RaiseRunsListenersInOrderAndUnsubscribedLaterOnesStillRunThisTime) {
-    Listener a{&journal, "a"};
-    Listener b{&journal, "b"};
+    JournalListener a{&journal, "a"};
+    JournalListener b{&journal, "b"};
     bus.AddEventListener(SWITCH_CHANGE, engine::Delegate<>::Lambda([&] {
                              a.Heard();
-                             bus.RemoveEventListener(SWITCH_CHANGE, engine::Delegate<>(&b, &Listener::Heard));
+                             bus.RemoveEventListener(SWITCH_CHANGE, engine::Delegate<>(&b, &JournalListener::Heard));
                          }));
-    bus.AddEventListener(SWITCH_CHANGE, {&b, &Listener::Heard});
+    bus.AddEventListener(SWITCH_CHANGE, {&b, &JournalListener::Heard});
     bus.EventTrigger(SWITCH_CHANGE);
     bus.EventTrigger(SWITCH_CHANGE);
     EXPECT_THAT(journal, ElementsAre("a", "b", "a"));
@@ -54,10 +52,8 @@ TEST_F(EventCenterTest, NestedRaiseRunsDepthFirst) {
 }
 
 TEST_F(EventCenterTest, PayloadIsTheLiveObjectSharedByLaterListeners) {
-    Listener a{&journal, "a"};
-    Listener b{&journal, "b"};
-    bus.AddEventListener<Record&>(UPDATE_GAMEDATA, {&a, &Listener::HeardGold});
-    bus.AddEventListener<Record&>(UPDATE_GAMEDATA, {&b, &Listener::HeardGold});
+    bus.AddEventListener<Record&>(UPDATE_GAMEDATA, HeardGold("a"));
+    bus.AddEventListener<Record&>(UPDATE_GAMEDATA, HeardGold("b"));
     Record model{7};
     bus.EventTrigger<Record&>(UPDATE_GAMEDATA, model);
     EXPECT_THAT(journal, ElementsAre("a:7", "b:8"));
@@ -65,15 +61,15 @@ TEST_F(EventCenterTest, PayloadIsTheLiveObjectSharedByLaterListeners) {
 }
 
 TEST_F(EventCenterTest, FormIsFixedByTheFirstSubscriptionEvenAfterTheLastListenerLeft) {
-    Listener a{&journal, "a"};
-    bus.AddEventListener(CO_TIME_CHANGE, {&a, &Listener::Heard});
-    bus.RemoveEventListener(CO_TIME_CHANGE, engine::Delegate<>(&a, &Listener::Heard));
+    JournalListener a{&journal, "a"};
+    bus.AddEventListener(CO_TIME_CHANGE, {&a, &JournalListener::Heard});
+    bus.RemoveEventListener(CO_TIME_CHANGE, engine::Delegate<>(&a, &JournalListener::Heard));
     bus.EventTrigger(CO_TIME_CHANGE);
     EXPECT_THAT(journal, ElementsAre());
 
     EXPECT_THROW(bus.AddEventListener<int>(CO_TIME_CHANGE, engine::Delegate<int>::Lambda([](int) {})), engine::Fault);
     EXPECT_THROW(bus.EventTrigger<int>(CO_TIME_CHANGE, 5), engine::Fault);
-    bus.AddEventListener(CO_TIME_CHANGE, {&a, &Listener::Heard});
+    bus.AddEventListener(CO_TIME_CHANGE, {&a, &JournalListener::Heard});
     bus.EventTrigger(CO_TIME_CHANGE);
     EXPECT_THAT(journal, ElementsAre("a")) << "the mismatched calls left the record as it was";
 }
@@ -81,17 +77,17 @@ TEST_F(EventCenterTest, FormIsFixedByTheFirstSubscriptionEvenAfterTheLastListene
 TEST_F(EventCenterTest, EventsWithoutRecordDoNothingAndDuplicatesRunTwice) {
     bus.EventTrigger(LANGUAGE_CHANGE);
     bus.RemoveEventListener(LANGUAGE_CHANGE, engine::Delegate<>::Lambda([] {}));
-    Listener a{&journal, "a"};
-    bus.AddEventListener(LANGUAGE_CHANGE, {&a, &Listener::Heard});
-    bus.AddEventListener(LANGUAGE_CHANGE, {&a, &Listener::Heard});
+    JournalListener a{&journal, "a"};
+    bus.AddEventListener(LANGUAGE_CHANGE, {&a, &JournalListener::Heard});
+    bus.AddEventListener(LANGUAGE_CHANGE, {&a, &JournalListener::Heard});
     bus.EventTrigger(LANGUAGE_CHANGE);
-    bus.RemoveEventListener(LANGUAGE_CHANGE, engine::Delegate<>(&a, &Listener::Heard));
+    bus.RemoveEventListener(LANGUAGE_CHANGE, engine::Delegate<>(&a, &JournalListener::Heard));
     bus.EventTrigger(LANGUAGE_CHANGE);
     EXPECT_THAT(journal, ElementsAre("a", "a", "a"));
 }
 
 TEST_F(EventCenterTest, FailingListenerEndsTheRaiseAndReachesTheRaiser) {
-    Listener after{&journal, "after"};
+    JournalListener after{&journal, "after"};
     bus.AddEventListener(HP_CHANGE, engine::Delegate<int>::Lambda([](int) { throw engine::Fault("listener failed"); }));
     bus.AddEventListener<int>(HP_CHANGE, engine::Delegate<int>::Lambda([&](int) { after.Heard(); }));
     EXPECT_THROW(bus.EventTrigger<int>(HP_CHANGE, 5), engine::Fault);

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](engine::testing::Harness&) { EventCenter::GetInstance().EventTrigger(SWITCH_CHANGE); }}),
     [](const testing::TestParamInfo<ListenerList>& list) { return std::string(list.param.name); });
 
-TEST(ListenerLiveness, APanelThatKeepsItsRelayHooksIsNotCalledOnceDestroyed) {
+TEST(PanelListenerLivenessTest, APanelThatKeepsItsRelayHooksIsNotCalledOnceDestroyed) {
     engine::testing::Harness harness;
     callsIntoListeners = 0;
     auto* panel = engine::GameObject::Create("Panel")->AddComponent<ForgetfulPanel>();

@@ -4,48 +4,39 @@
 #include "core/MonoManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/testing/Harness.h"
 #include "engine/ui/Screen.h"
 #include "model/GameManager.h"
+#include "tests/support/JournalListener.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-/// Records its per-frame calls; a few of them change the relay's list while a pass runs.
-struct Listener {
-    std::vector<std::string>* journal;
-    std::string name;
-    void Tick() { journal->push_back(name); }
-    void TickAndLeave() {
-        Tick();
-        MonoManager::GetInstance().RemoveUpdateListener({this, &Listener::TickAndLeave});
-    }
-};
+using quintile::test::JournalListener;
 
-class MonoManagerTest : public testing::Test {
+class MonoManagerTest : public quintile::test::JournalTest {
 protected:
-    std::vector<std::string> journal;
-    engine::testing::Harness harness;
     MonoManager& relay = MonoManager::GetInstance();
 };
 
 TEST_F(MonoManagerTest, ListenerRemovingItselfRunsOnceAndTheRestOfThePassStillRuns) {
-    Listener a{&journal, "a"};
-    Listener b{&journal, "b"};
-    relay.AddUpdateListener({&a, &Listener::TickAndLeave});
-    relay.AddUpdateListener({&b, &Listener::Tick});
+    JournalListener a{&journal, "a", [this](JournalListener& self) {
+                          relay.RemoveUpdateListener({&self, &JournalListener::Heard});
+                      }};
+    JournalListener b{&journal, "b"};
+    relay.AddUpdateListener({&a, &JournalListener::Heard});
+    relay.AddUpdateListener({&b, &JournalListener::Heard});
     harness.Step();
     harness.Step();
     EXPECT_THAT(journal, ElementsAre("a", "b", "b"));
 }
 
 TEST_F(MonoManagerTest, ListenerAddedDuringAPassFirstRunsInTheNext) {
-    Listener late{&journal, "late"};
+    JournalListener late{&journal, "late"};
     bool added = false;
     relay.AddUpdateListener(engine::Delegate<>::Lambda([&] {
         journal.push_back("adder");
-        if (!added) relay.AddUpdateListener({&late, &Listener::Tick});
+        if (!added) relay.AddUpdateListener({&late, &JournalListener::Heard});
         added = true;
     }));
     harness.Step();
@@ -55,25 +46,25 @@ TEST_F(MonoManagerTest, ListenerAddedDuringAPassFirstRunsInTheNext) {
 }
 
 TEST_F(MonoManagerTest, DuplicatesRunTwiceAndOneRemovalLeavesOne) {
-    Listener a{&journal, "a"};
-    Listener never{&journal, "never"};
-    relay.AddUpdateListener({&a, &Listener::Tick});
-    relay.AddUpdateListener({&a, &Listener::Tick});
-    relay.RemoveUpdateListener({&never, &Listener::Tick});
+    JournalListener a{&journal, "a"};
+    JournalListener never{&journal, "never"};
+    relay.AddUpdateListener({&a, &JournalListener::Heard});
+    relay.AddUpdateListener({&a, &JournalListener::Heard});
+    relay.RemoveUpdateListener({&never, &JournalListener::Heard});
     harness.Step();
     EXPECT_EQ(journal.size(), 2u);
-    relay.RemoveUpdateListener({&a, &Listener::Tick});  // made afresh: equal by object and method
+    relay.RemoveUpdateListener({&a, &JournalListener::Heard});  // made afresh: equal by object and method
     harness.Step();
     EXPECT_EQ(journal.size(), 3u);
 }
 
 TEST_F(MonoManagerTest, FailingListenerEndsThePassButNotTheNextOne) {
-    Listener after{&journal, "after"};
+    JournalListener after{&journal, "after"};
     int calls = 0;
     relay.AddUpdateListener(engine::Delegate<>::Lambda([&] {
         if (++calls == 1) throw engine::Fault("first pass fails");
     }));
-    relay.AddUpdateListener({&after, &Listener::Tick});
+    relay.AddUpdateListener({&after, &JournalListener::Heard});
     harness.Step();
     EXPECT_THAT(journal, ElementsAre());
     harness.Step();
@@ -81,10 +72,10 @@ TEST_F(MonoManagerTest, FailingListenerEndsThePassButNotTheNextOne) {
 }
 
 TEST_F(MonoManagerTest, FixedAndLateListsFollowTheirEngineSteps) {
-    Listener fixed{&journal, "fixed"};
-    Listener late{&journal, "late"};
-    relay.AddFixedUpdateListener({&fixed, &Listener::Tick});
-    relay.AddLateUpdateListener({&late, &Listener::Tick});
+    JournalListener fixed{&journal, "fixed"};
+    JournalListener late{&journal, "late"};
+    relay.AddFixedUpdateListener({&fixed, &JournalListener::Heard});
+    relay.AddLateUpdateListener({&late, &JournalListener::Heard});
     harness.Step(0.0f);
     journal.clear();
     harness.Step(0.05f);  // two physics steps, one late pass

@@ -59,7 +59,7 @@ TEST_F(PoolManagerTest, DelayedParkHappensOneHundredthEarlyAndNotAtAllWhenTweens
     GameObject* other = Take("Element");
     ASSERT_EQ(other, tile);
     pool.PushObj("Element", other, 0.5f);
-    engine::Engine::Current().Service<engine::TweenManager>().KillAll();
+    engine::ServiceRegistry::Current().Service<engine::TweenManager>().KillAll();
     harness.Advance(1.0f);
     EXPECT_TRUE(other->ActiveSelf());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Random.h"
+#include "model/StoredTime.h"
 #include "tests/rewards/RewardScene.h"
 
 namespace {
@@ -45,12 +46,11 @@ TEST_F(SpecialAwardsTest, FreeChestRestsTenMinutesAcrossARestart) {
     harness.Click("Free_Btn");
     ASSERT_EQ(OpenCount("PopUpGift"), 1);
     EXPECT_EQ(GameManager::GetInstance().giftSource, "Gift");
-    EXPECT_EQ(RewardCommon::ParseTime(Saved().freeTime),
-              RewardCommon::ParseTime(RewardCommon::FormatTime(harness.Now().AddMinutes(10))));
+    EXPECT_EQ(StoredTime::Read(Saved().freeTime), StoredTime::Read(StoredTime::Write(harness.Now().AddMinutes(10))));
     DropGift();
     harness.Advance(1.0f);
     EXPECT_TRUE(ShowsCountdown(TextOf("Free_Text"), "<color=#FDE852>Free Chest</color>\n",
-                               RewardCommon::ParseTime(record().freeTime) - harness.Now()))
+                               StoredTime::Read(record().freeTime) - harness.Now()))
         << TextOf("Free_Text");
     harness.Click("Free_Btn");
     EXPECT_THAT(Toasts(), ElementsAre("Time is not up,please wait"));

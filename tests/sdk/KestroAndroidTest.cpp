@@ -5,9 +5,9 @@
 
 #include <functional>
 
+#include "engine/object/Messages.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaCallFault.h"
-#include "engine/platform/Messages.h"
 #include "engine/testing/Harness.h"
 #include "sdk/KestroCallbackManager.h"
 #include "tests/sdk/PluginCalls.h"

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/object/GameObject.h"
-#include "engine/platform/Messages.h"
+#include "engine/object/Messages.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
 #include "sdk/KestroAndroid.h"

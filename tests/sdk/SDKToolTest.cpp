@@ -7,7 +7,7 @@
 
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
-#include "engine/platform/Messages.h"
+#include "engine/object/Messages.h"
 #include "engine/testing/Harness.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "core/EventCenter.h"
-#include "core/GameComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/Harness.h"
 #include "model/GameManager.h"
+#include "sdk/SdkComponents.h"
 
 namespace {
 
 class SwitchListenerTest : public testing::Test {
 protected:
     SwitchListenerTest() {
-        RegisterGameComponents();
+        RegisterSdkComponents();
         prefab = engine::Prefab::Parse("MainScene", R"({
             "name": "MainScene", "children": [
                 {"name": "Cash_Btn", "components": [{"type": "SwitchListener"}]},

@@ -71,6 +71,17 @@ TEST_F(ExceptionHandlerTest, WithoutTheSettingNothingIsWrittenAndTheGameGoesOn) 
     EXPECT_FALSE(harness.GetEngine().QuitRequested());
 }
 
+/// What the reporting program wrote to `seen`: it runs on its own, so this waits up to a few seconds.
+std::string ReportedArgument(const std::filesystem::path& seen) {
+    for (int i = 0; i < 500 && !std::filesystem::exists(seen); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream report(seen);
+    std::string argument;
+    std::getline(report, argument);
+    return argument;
+}
+
 TEST_F(ExceptionHandlerTest, TheReportingProgramGetsTheLogPathAndAnUnwritableFolderStillQuits) {
     const auto seen = folder.Root() / "reported.txt";
     quintile::test::AssetFolder::WriteText(folder.Root() / "Bug.exe",
@@ -79,19 +90,16 @@ TEST_F(ExceptionHandlerTest, TheReportingProgramGetsTheLogPathAndAnUnwritableFol
     std::filesystem::permissions(folder.Root() / "Bug.exe", std::filesystem::perms::owner_all);
     MakeHandler(true);
     engine::Debug::LogError("first");
-    // The program runs on its own; give it up to a few seconds to write.
-    for (int i = 0; i < 500 && !std::filesystem::exists(seen); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::ifstream report(seen);
-    std::string argument;
-    std::getline(report, argument);
-    EXPECT_EQ(argument, (folder.Root() / "2025_03_03 10_00_00.log").string());
+    const std::string logPath = (folder.Root() / "2025_03_03 10_00_00.log").string();
+    EXPECT_EQ(ReportedArgument(seen), logPath);
 
-    std::filesystem::remove_all(folder.Root() / "2025_03_03 10_00_00.log");
-    std::filesystem::create_directory(folder.Root() / "2025_03_03 10_00_00.log");  // a name that cannot be a file
+    std::filesystem::remove(seen);
+    std::filesystem::remove_all(logPath);
+    std::filesystem::create_directory(logPath);  // a name that cannot be a file
     engine::Debug::LogError("second");
     EXPECT_TRUE(harness.GetEngine().QuitRequested());
+    // Waited for, so the program does not outlive the folder it runs from.
+    EXPECT_EQ(ReportedArgument(seen), logPath);
 }
 
 class FpsTest : public testing::Test {

@@ -4,18 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardComponents.h"
-#include "cashout/CashoutComponents.h"
-#include "core/GameComponents.h"
+#include "app/GameComponents.h"
+#include "engine/main/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
-#include "rewards/RewardsComponents.h"
 #include "shell/GameScenes.h"
-#include "shell/ShellComponents.h"
-#include "text/TextComponents.h"
 
 namespace quintile::test {
 
@@ -25,11 +20,6 @@ class GameHarness {
 public:
     GameHarness() : harness(std::string(QUINTILE_SOURCE_DIR) + "/assets") {
         RegisterGameComponents();
-        RegisterTextComponents();
-        RegisterBoardComponents();
-        RegisterRewardsComponents();
-        RegisterCashoutComponents();
-        RegisterShellComponents();
         SetUp();
     }
 

@@ -7,6 +7,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/DateTime.h"
+#include "engine/runtime/ServiceRegistry.h"
 #include "engine/ui/Text.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
@@ -43,8 +44,7 @@ protected:
     /// frame, so the last one before the switch counts too).
     std::vector<int> RunToNextScene(float dt, const std::function<void()>& everyFrame = {}) {
         std::vector<int> shown;
-        engine::Engine& engine = engine::Engine::Current();
-        const auto hook = engine.AddFrameHook(engine::FramePhase::Render, [&shown] {
+        const engine::ScopedFrameHook hook(engine::FramePhase::Render, [&shown] {
             if (!engine::GameObject::Find("Progess")) return;
             const int now = Shown();
             // The template's own "0%" shows until the first frame.
@@ -54,7 +54,6 @@ protected:
             if (everyFrame) everyFrame();
             game.harness.Step(dt);
         }
-        engine.RemoveFrameHook(hook);
         return shown;
     }
 

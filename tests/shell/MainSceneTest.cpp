@@ -13,8 +13,9 @@
 #include "engine/ui/Text.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
+#include "model/StoredTime.h"
 #include "sdk/KestroSDK.h"
-#include "shell/StoredTime.h"
+#include "tests/cashout/SpecialOrder.h"
 #include "tests/shell/GameHarness.h"
 
 namespace {
@@ -76,6 +77,13 @@ protected:
     static void Present(const std::string& name) {
         engine::GameObject::CreateUI(name, GameManager::GetInstance().uiLayer->GetTransform());
     }
+
+    /// The special order in review for `left`, as the cash-out confirm leaves it.
+    void CashedOut(engine::TimeSpan left) { quintile::test::PutSpecialOrderInReview(game.harness.Now(), left); }
+    RedeemItemInfo& Special() { return Records().PaypalDic()["Specoial"]; }
+    /// The records of the running game (a restart makes them anew).
+    static GameModel& Records() { return GameModel::GetInstance(); }
+    static std::string CountdownLabel() { return GameHarness::Component<engine::Text>("CO_CD").text; }
 
     GameHarness game;
     GameModel& model = GameModel::GetInstance();
@@ -186,7 +194,7 @@ TEST_F(MainSceneTest, ExactlyOneCountdownTickerRunsAfterASwitchReport) {
         game.Restart();
         GameModel& records = GameModel::GetInstance();
         records.Init();
-        records.specialData.endTime = shell::FormatStoredTime(game.harness.Now().AddHours(5));
+        records.specialData.endTime = StoredTime::Write(game.harness.Now().AddHours(5));
         records.specialData.isConfirm = true;
         OpenMenu(c.switchAtOpening);
         GameManager::GetInstance().switchState = 1;
@@ -205,7 +213,7 @@ TEST_F(MainSceneTest, ExactlyOneCountdownTickerRunsAfterASwitchReport) {
 }
 
 TEST_F(MainSceneTest, TheChestButtonShakesOnlyWhileAChestIsReady) {
-    const std::string later = shell::FormatStoredTime(game.harness.Now().AddHours(2));
+    const std::string later = StoredTime::Write(game.harness.Now().AddHours(2));
     model.awardsData.freeTime = later;
     model.awardsData.videoTime = later;
     OpenMenu(0);
@@ -246,6 +254,114 @@ TEST_F(MainSceneTest, LaunchMenuBoardAndBackRunWithoutFaultsAndLeaveNoPoolBehind
     EXPECT_EQ(game.ActiveScene(), "Main");
     EXPECT_EQ(GameManager::GetInstance().sceneName, "Main");
     EXPECT_THAT(game.Faults(), IsEmpty());
+}
+
+TEST_F(MainSceneTest, TheMenuCountdownClosesTheActivityAtTheTargetBalanceAndAtTheDaysEnd) {
+    struct Case {
+        const char* what;
+        float balance;
+        int secondsLeft;
+        int target;
+        bool buttonStays;
+    };
+    const Case cases[] = {
+        {"balance reached", 1000.0f, 5 * 3600, 1000, true},
+        {"day ran out", 987.65f, 2, 980, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.Restart();
+        Records().Init();
+        seen.clear();
+        faultsSeen = 0;
+        Records().specialData.isConfirm = true;
+        Records().specialData.endTime = StoredTime::Write(game.harness.Now().AddSeconds(c.secondsLeft));
+        Records().GameData().ppMoney = c.balance;
+        OpenMenu(1);
+        EXPECT_THAT(Opened(), IsEmpty()) << "a confirmed activity opens no pop-up by itself";
+        game.harness.Advance(3.5f);
+        EXPECT_EQ(Records().specialData.step, 3);
+        EXPECT_TRUE(Records().specialData.isReach);
+        EXPECT_THAT(Opened(), ElementsAre("SpecoialLayer"));
+        EXPECT_EQ(engine::GameObject::Find("CO_Btn") != nullptr, c.buttonStays);
+
+        game.Restart();
+        Records().Init();
+        EXPECT_EQ(Records().specialData.step, 3) << "saved";
+        EXPECT_EQ(Records().specialData.num, c.target);
+    }
+}
+
+TEST_F(MainSceneTest, TheMenuWalksTheSpecialOrderToPaymentAcrossARestart) {
+    CashedOut(engine::TimeSpan::FromHours(10));
+    const std::string reviewEnd = Special().endTime;
+    OpenMenu(1);
+    EXPECT_TRUE(CountdownLabel().starts_with("09:59:5")) << CountdownLabel();
+    game.harness.AdvanceClock(engine::TimeSpan::FromHours(10));
+    game.harness.Advance(1.05f);
+    EXPECT_EQ(Special().status, "IP");
+    EXPECT_EQ(Records().OrderDic().At("Specoial").status, "In Progress");
+    EXPECT_THAT(game.LinesWith("UR" + reviewEnd), testing::SizeIs(1)) << "the menu logs the stage it leaves";
+
+    game.Restart();
+    Records().Init();
+    OpenMenu(1);
+    EXPECT_EQ(Special().status, "IP");
+    EXPECT_TRUE(CountdownLabel().starts_with("95:59:5")) << "four days in total hours: " << CountdownLabel();
+    for (int round = 0; round < 3000 && Special().status != "PS"; ++round) {
+        game.harness.AdvanceClock(engine::TimeSpan::FromDays(8));
+        game.harness.Advance(1.05f, 0.35f);
+    }
+    EXPECT_EQ(Special().status, "PS");
+    EXPECT_EQ(Records().OrderDic().At("Specoial").status, "Payment Successful");
+    EXPECT_EQ(Records().orderList.size(), 1u);
+    EXPECT_THAT(game.Faults(), IsEmpty());
+}
+
+TEST_F(MainSceneTest, AVideoAtStepFiveTakesThirtyMinutesOffOnlyOnceTheCountdownHasATarget) {
+    CashedOut(engine::TimeSpan::FromHours(10));
+    const std::string end = Special().endTime;
+    OpenMenu(0);
+    EventCenter::GetInstance().EventTrigger(CO_BTN_ANIMATION);
+    EXPECT_EQ(Special().endTime, end) << "the switch was off: nothing counts, nothing moves";
+
+    GameManager::GetInstance().switchState = 1;
+    RaiseSwitchChange();
+    EventCenter::GetInstance().EventTrigger(CO_BTN_ANIMATION);
+    EXPECT_EQ(StoredTime::Read(Special().endTime), StoredTime::Read(end).AddMinutes(-30));
+    game.harness.Advance(1.1f);
+    EXPECT_TRUE(CountdownLabel().starts_with("09:29:5")) << CountdownLabel();
+    game.Restart();
+    Records().Init();
+    EXPECT_EQ(StoredTime::Read(Special().endTime), StoredTime::Read(end).AddMinutes(-30)) << "saved";
+}
+
+// The guards against a second screen are in the button table above; here, what each screen shows.
+TEST_F(MainSceneTest, TheBalanceAndCashOutButtonsOpenTheirScreensInitialised) {
+    struct Case {
+        const char* button;
+        const char* shown;
+        const char* hidden;
+    };
+    const Case cases[] = {
+        {"Paypal_Btn", "PaypalBlock", "AmazonBlock"},
+        {"Amz_Btn", "AmazonBlock", "PaypalBlock"},
+        {"CO_Btn", "Hint_UR", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        game.Restart();
+        Records().Init();
+        CashedOut(engine::TimeSpan::FromHours(10));
+        OpenMenu(1);
+        game.harness.Click(c.button);
+        game.harness.Advance(0.6f);
+        EXPECT_NE(engine::GameObject::Find(c.shown), nullptr);
+        if (c.hidden) {
+            EXPECT_EQ(engine::GameObject::Find(c.hidden), nullptr);
+        }
+        EXPECT_THAT(game.Faults(), IsEmpty());
+    }
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 #include "shell/MainScene.h"
-#include "shell/StoredTime.h"
 #include "tests/shell/GameHarness.h"
 
 namespace {
@@ -167,7 +167,7 @@ TEST_F(PopUpsTest, DeveloperPanelChangesBalancesAndAdFreeMode) {
 
 TEST_F(PopUpsTest, DeveloperSwitchGoesFromLaunchStateToOffThenOnAndTheMenuFollows) {
     GameManager::GetInstance().switchState = -1;
-    model.specialData.endTime = shell::FormatStoredTime(game.harness.Now().AddHours(5));
+    model.specialData.endTime = StoredTime::Write(game.harness.Now().AddHours(5));
     model.specialData.isConfirm = true;
     struct Step {
         int switchState;

@@ -50,7 +50,8 @@ void CollectFromJson(const nlohmann::json& value, const std::string& bundle, con
         if (text.rfind(bundle + ":", 0) == 0) uses.emplace(text.substr(bundle.size() + 1), where);
     } else if (value.is_object()) {
         for (const auto& [key, member] : value.items()) {
-            if (!nameField.empty() && key == nameField && member.is_string()) uses.emplace(member.get<std::string>(), where);
+            if (!nameField.empty() && key == nameField && member.is_string())
+                uses.emplace(member.get<std::string>(), where);
             CollectFromJson(member, bundle, nameField, where, uses);
         }
     } else if (value.is_array()) {
@@ -91,9 +92,9 @@ Uses CodeUses(const std::vector<std::regex>& patterns) {
 std::vector<std::string> Missing(const Uses& uses, const fs::path& folder, const std::vector<std::string>& extensions) {
     std::vector<std::string> missing;
     for (const auto& [name, where] : uses) {
-        const bool found = std::any_of(extensions.begin(), extensions.end(), [&](const std::string& extension) {
-            return fs::exists(folder / (name + extension));
-        });
+        const bool found = std::any_of(
+            extensions.begin(), extensions.end(),
+            [&folder, &name = name](const std::string& extension) { return fs::exists(folder / (name + extension)); });
         if (!found) missing.push_back(name + " (named in " + where + ")");
     }
     return missing;
@@ -125,16 +126,16 @@ Uses ClipUses(const fs::path& assets) {
 
 const fs::path assetRoot = sourceRoot / "assets";
 
-TEST(GeneratedAssets, EverySpriteThatIsNamedExists) {
+TEST(GeneratedAssetsTest, EverySpriteThatIsNamedExists) {
     EXPECT_EQ(Missing(SpriteUses(assetRoot), assetRoot / "Android" / "image", {".png"}), std::vector<std::string>{});
 }
 
-TEST(GeneratedAssets, EveryClipThatIsNamedExists) {
+TEST(GeneratedAssetsTest, EveryClipThatIsNamedExists) {
     EXPECT_EQ(Missing(ClipUses(assetRoot), assetRoot / "Android" / "audio", {".wav", ".ogg"}),
               std::vector<std::string>{});
 }
 
-TEST(GeneratedAssets, AMissingSpriteOrClipOfATemplateIsReported) {
+TEST(GeneratedAssetsTest, AMissingSpriteOrClipOfATemplateIsReported) {
     AssetFolder assets;
     AssetFolder::WriteText(assets.Bundle("prefab") / "Pop.json", R"({"name": "Pop", "components": [
         {"type": "Image", "sprite": "image:Nowhere"},
@@ -182,7 +183,7 @@ Pcm ReadPcm(const fs::path& file) {
     return pcm;
 }
 
-TEST(GeneratedAssets, ClipsPeakBelowMinusOneDecibelAndStartAndEndQuietly) {
+TEST(GeneratedAssetsTest, ClipsPeakBelowMinusOneDecibelAndStartAndEndQuietly) {
     const std::set<std::string> loops{"bg", "bgm_MainScene"};
     const double ceiling = 32767.0 * std::pow(10.0, -1.0 / 20.0);
     std::uintmax_t folderBytes = 0;

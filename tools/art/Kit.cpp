@@ -292,7 +292,7 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
             {"Btn_Grey", "#CED4DA", "#868E96"},
         }};
         for (const auto& [name, top, bottom] : mainButtons) {
-            kit[std::string(name)] = [top, bottom](const Studio&) {
+            kit[std::string(name)] = [top = top, bottom = bottom](const Studio&) {
                 return MainButton(Rgba::Hex(top), Rgba::Hex(bottom));
             };
         }
@@ -307,13 +307,15 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
             {"Btn_Tools", 150, "#63E6BE", "#0C8599"},
         }};
         for (const auto& [name, size, top, bottom] : roundButtons) {
-            kit[std::string(name)] = [name = std::string(name), size, top, bottom](const Studio& studio) {
+            kit[std::string(name)] = [name = std::string(name), size = size, top = top,
+                                      bottom = bottom](const Studio& studio) {
                 return RoundButton(studio, name, size, Rgba::Hex(top), Rgba::Hex(bottom));
             };
         }
         for (const auto& [kind, icon] : MoneyIcons()) {
-            if (kind != "Gold") kit["Icon_" + kind] = [&icon](const Studio& studio) { return icon(studio, 120); };
-            kit["Fly_" + kind] = [&icon](const Studio& studio) { return FlyingIcon(studio, icon); };
+            if (kind != "Gold")
+                kit["Icon_" + kind] = [&icon = icon](const Studio& studio) { return icon(studio, 120); };
+            kit["Fly_" + kind] = [&icon = icon](const Studio& studio) { return FlyingIcon(studio, icon); };
         }
         kit["Spin_Dial"] = [](const Studio&) { return Raster::FromSvg(DialDocument()); };
         return kit;

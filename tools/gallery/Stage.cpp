@@ -5,8 +5,8 @@
 
 #include "board/MaskOpacity.h"
 #include "board/ReadyGo.h"
+#include "engine/main/Engine.h"
 #include "engine/object/GameObject.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"

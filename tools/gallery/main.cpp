@@ -14,13 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GameComponents.h"
+#include "engine/main/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSources.h"
 #include "model/LanguageManager.h"
-#include "tools/gallery/Components.h"
 #include "tools/gallery/GalleryPage.h"
 #include "tools/gallery/Stage.h"
 
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     app.add_option("--only", only, "Draw only the scenes, templates or pages of these names");
     CLI11_PARSE(app, argc, argv);
 
-    gallery::RegisterAllComponents();
+    RegisterGameComponents();
     std::string pattern = (fs::temp_directory_path() / "quintile-gallery-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::fprintf(stderr, "cannot make a data folder\n");

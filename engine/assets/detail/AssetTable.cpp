@@ -1,6 +1,5 @@
 #include "engine/assets/detail/AssetTable.h"
 
-#include <array>
 #include <utility>
 
 #include "engine/runtime/Fault.h"
@@ -9,75 +8,68 @@ namespace engine::detail {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, AssetKind>, 6> extensions{{
-    {".json", AssetKind::Template},
-    {".png", AssetKind::Sprite},
-    {".wav", AssetKind::AudioClip},
-    {".ogg", AssetKind::AudioClip},
-    {".txt", AssetKind::TextAsset},
-    {".font", AssetKind::FontAsset},
-}};
+/// One row per kind: its name in messages, its file extensions and how a file of it is read.
+struct KindEntry {
+    AssetKind kind;
+    std::string_view name;
+    std::vector<std::string_view> extensions;
+    AssetTable::Reader read;
+};
+
+template <class T>
+AssetTable::Reader ReaderOf() {
+    return [](const std::filesystem::path& file, std::string name) -> AssetTable::Asset {
+        return std::shared_ptr<const T>(T::FromFile(file, std::move(name)));
+    };
+}
+
+std::array<KindEntry, assetKindCount>& Kinds() {
+    // In the order of `AssetKind`.
+    static std::array<KindEntry, assetKindCount> kinds{{
+        {AssetKind::Template, "template", {".json"}, nullptr},
+        {AssetKind::Sprite, "sprite", {".png"}, ReaderOf<Sprite>()},
+        {AssetKind::AudioClip, "audio clip", {".wav", ".ogg"}, ReaderOf<AudioClip>()},
+        {AssetKind::TextAsset, "text asset", {".txt"}, ReaderOf<TextAsset>()},
+        {AssetKind::FontAsset, "font", {".font"}, ReaderOf<FontAsset>()},
+    }};
+    return kinds;
+}
+
+KindEntry& EntryOf(AssetKind kind) {
+    return Kinds()[static_cast<std::size_t>(kind)];
+}
 
 }  // namespace
 
 std::string_view KindName(AssetKind kind) {
-    switch (kind) {
-        case AssetKind::Template:
-            return "template";
-        case AssetKind::Sprite:
-            return "sprite";
-        case AssetKind::AudioClip:
-            return "audio clip";
-        case AssetKind::TextAsset:
-            return "text asset";
-        case AssetKind::FontAsset:
-            return "font";
-    }
-    return "asset";
+    return EntryOf(kind).name;
+}
+
+void AssetTable::SetReader(AssetKind kind, Reader reader) {
+    EntryOf(kind).read = std::move(reader);
 }
 
 std::optional<AssetKind> AssetTable::KindOfFile(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();
-    for (const auto& [candidate, kind] : extensions) {
-        if (candidate == extension) return kind;
+    for (const KindEntry& entry : Kinds()) {
+        for (const std::string_view candidate : entry.extensions) {
+            if (candidate == extension) return entry.kind;
+        }
     }
     return std::nullopt;
 }
 
 std::vector<std::string_view> AssetTable::ExtensionsOf(AssetKind kind) {
-    std::vector<std::string_view> found;
-    for (const auto& [extension, candidate] : extensions) {
-        if (candidate == kind) found.push_back(extension);
-    }
-    return found;
-}
-
-template <class T>
-void AssetTable::Read(const std::filesystem::path& file, std::string name) {
-    auto asset = T::FromFile(file, name);
-    std::get<Map<T>>(maps_)[std::move(name)] = std::move(asset);
+    return EntryOf(kind).extensions;
 }
 
 void AssetTable::Add(const std::filesystem::path& file, std::string name) {
     const auto kind = KindOfFile(file);
     if (!kind) throw Fault("'" + file.string() + "' is not an asset file");
-    switch (*kind) {
-        case AssetKind::Template:
-            Read<Prefab>(file, std::move(name));
-            break;
-        case AssetKind::Sprite:
-            Read<Sprite>(file, std::move(name));
-            break;
-        case AssetKind::AudioClip:
-            Read<AudioClip>(file, std::move(name));
-            break;
-        case AssetKind::TextAsset:
-            Read<TextAsset>(file, std::move(name));
-            break;
-        case AssetKind::FontAsset:
-            Read<FontAsset>(file, std::move(name));
-            break;
-    }
+    const KindEntry& entry = EntryOf(*kind);
+    if (!entry.read) throw Fault("no reader for " + std::string(entry.name) + " files such as '" + file.string() + "'");
+    Asset asset = entry.read(file, name);
+    maps_[static_cast<std::size_t>(*kind)][std::move(name)] = std::move(asset);
 }
 
 }  // namespace engine::detail

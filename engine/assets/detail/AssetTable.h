@@ -1,39 +1,45 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <type_traits>
 #include <vector>
 
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/FontAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/scene/Prefab.h"
 
 namespace engine::detail {
 
 enum class AssetKind { Template, Sprite, AudioClip, TextAsset, FontAsset };
+inline constexpr std::size_t assetKindCount = 5;
+
+/// The kind an asset type is read as; one specialisation per type. Templates are the scene module's
+/// (`Prefab`), which adds theirs.
+template <class T>
+struct AssetTraits;
+template <AssetKind Kind>
+struct AssetTraitsOf {
+    static constexpr AssetKind kind = Kind;
+};
+template <>
+struct AssetTraits<Sprite> : AssetTraitsOf<AssetKind::Sprite> {};
+template <>
+struct AssetTraits<AudioClip> : AssetTraitsOf<AssetKind::AudioClip> {};
+template <>
+struct AssetTraits<TextAsset> : AssetTraitsOf<AssetKind::TextAsset> {};
+template <>
+struct AssetTraits<FontAsset> : AssetTraitsOf<AssetKind::FontAsset> {};
 
 template <class T>
 constexpr AssetKind KindOf() {
-    if constexpr (std::is_same_v<T, Prefab>)
-        return AssetKind::Template;
-    else if constexpr (std::is_same_v<T, Sprite>)
-        return AssetKind::Sprite;
-    else if constexpr (std::is_same_v<T, AudioClip>)
-        return AssetKind::AudioClip;
-    else if constexpr (std::is_same_v<T, TextAsset>)
-        return AssetKind::TextAsset;
-    else if constexpr (std::is_same_v<T, FontAsset>)
-        return AssetKind::FontAsset;
-    else
-        static_assert(sizeof(T) == 0, "not an asset type");
+    return AssetTraits<T>::kind;
 }
 
 std::string_view KindName(AssetKind kind);
@@ -42,6 +48,12 @@ std::string_view KindName(AssetKind kind);
 /// from its extension: .json template or scene, .png sprite, .wav and .ogg audio clip, .txt text, .font font.
 class AssetTable {
 public:
+    using Asset = std::shared_ptr<const void>;
+    /// Reads a file as one kind of asset; throws `Fault` when it does not read as that kind.
+    using Reader = std::function<Asset(const std::filesystem::path& file, std::string name)>;
+
+    /// Plugs in the reader of a kind whose type lives above the assets module (templates).
+    static void SetReader(AssetKind kind, Reader reader);
     /// The kind a file holds, or nothing for an extension that names none.
     static std::optional<AssetKind> KindOfFile(const std::filesystem::path& file);
     /// The extensions of files of that kind.
@@ -53,19 +65,13 @@ public:
 
     template <class T>
     const T* Find(std::string_view name) const {
-        const auto& assets = std::get<Map<T>>(maps_);
+        const auto& assets = maps_[static_cast<std::size_t>(KindOf<T>())];
         const auto it = assets.find(name);
-        return it == assets.end() ? nullptr : it->second.get();
+        return it == assets.end() ? nullptr : static_cast<const T*>(it->second.get());
     }
 
 private:
-    template <class T>
-    void Read(const std::filesystem::path& file, std::string name);
-
-    template <class T>
-    using Map = std::map<std::string, std::unique_ptr<T>, std::less<>>;
-
-    std::tuple<Map<Prefab>, Map<Sprite>, Map<AudioClip>, Map<TextAsset>, Map<FontAsset>> maps_;
+    std::array<std::map<std::string, Asset, std::less<>>, assetKindCount> maps_;
 };
 
 }  // namespace engine::detail

@@ -8,16 +8,9 @@
 
 namespace engine::detail {
 
-BundleCache::BundleCache(Engine& engine)
-    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Input, [this] { RunFrame(); })) {}
+BundleCache::BundleCache() = default;
 
-BundleCache::~BundleCache() {
-    engine_.RemoveFrameHook(hook_);
-}
-
-BundleCache& BundleCache::Current() {
-    return Engine::Current().Service<BundleCache>();
-}
+BundleCache::~BundleCache() = default;
 
 std::shared_ptr<BundleLoad> BundleCache::Start(std::string key) {
     // A bundle is one folder of "Android/"; a name that is a path names none.
@@ -50,11 +43,11 @@ BundleRequest BundleCache::LoadAsync(std::string_view name) {
 
 AssetBundle& BundleCache::Complete(BundleLoad& load) {
     load.Finish();
-    Settle(load);
+    ForgetIfFailed(load);
     return load.Bundle();
 }
 
-void BundleCache::Settle(const BundleLoad& load) {
+void BundleCache::ForgetIfFailed(const BundleLoad& load) {
     if (!load.Failed()) return;
     const auto it = loads_.find(load.Name());
     if (it != loads_.end() && it->second.get() == &load) loads_.erase(it);
@@ -66,7 +59,7 @@ void BundleCache::RunFrame() {
     while (!queue_.empty()) {
         const std::shared_ptr<BundleLoad> load = queue_.front();
         if (load->IsDone()) {
-            Settle(*load);
+            ForgetIfFailed(*load);
             queue_.pop_front();
             continue;
         }

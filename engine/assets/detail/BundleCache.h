@@ -8,21 +8,19 @@
 #include <string_view>
 
 #include "engine/assets/BundleRequest.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine::detail {
 
 class BundleLoad;
 
 /// The engine's bundles by lower-case name, loaded or loading, and the frame work of asynchronous loads.
-class BundleCache {
+class BundleCache : public EngineService<BundleCache> {
 public:
-    explicit BundleCache(Engine& engine);
+    BundleCache();
     ~BundleCache();
     BundleCache(const BundleCache&) = delete;
     BundleCache& operator=(const BundleCache&) = delete;
-
-    static BundleCache& Current();
 
     AssetBundle& Load(std::string_view name);
     BundleRequest LoadAsync(std::string_view name);
@@ -33,11 +31,10 @@ public:
 private:
     std::shared_ptr<BundleLoad> Start(std::string key);
     /// A failed load leaves the table, so a later request tries again.
-    void Settle(const BundleLoad& load);
+    void ForgetIfFailed(const BundleLoad& load);
     void RunFrame();
 
-    Engine& engine_;
-    Engine::HookId hook_;
+    ScopedFrameHook hook_{FramePhase::BeforeUpdate, [this] { RunFrame(); }};
     std::map<std::string, std::shared_ptr<BundleLoad>, std::less<>> loads_;
     std::deque<std::shared_ptr<BundleLoad>> queue_;
     std::chrono::microseconds budget_{4000};

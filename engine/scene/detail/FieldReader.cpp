@@ -1,6 +1,6 @@
 #include "engine/scene/detail/FieldReader.h"
 
-#include <charconv>
+#include <optional>
 
 #include "engine/runtime/JsonText.h"
 
@@ -10,14 +10,6 @@ namespace {
 
 std::string Describe(const Json& json) {
     return std::string(json.type_name()) + " " + json.dump();
-}
-
-float Channel(std::string_view hex) {
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
-    if (error != std::errc() || end != hex.data() + hex.size())
-        throw Fault("bad colour digits '" + std::string(hex) + "'");
-    return static_cast<float>(value) / 255.0f;
 }
 
 template <std::size_t N>
@@ -65,11 +57,9 @@ const std::string& ReadText(const Json& json) {
 
 Color ReadColor(const Json& json) {
     const std::string_view text = ReadText(json);
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) {
-        throw Fault("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", not \"" + std::string(text) + "\"");
-    }
-    const float alpha = text.size() == 9 ? Channel(text.substr(7, 2)) : 1.0f;
-    return {Channel(text.substr(1, 2)), Channel(text.substr(3, 2)), Channel(text.substr(5, 2)), alpha};
+    const std::optional<Color> color = Color::FromHex(text);
+    if (!color) throw Fault("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", not \"" + std::string(text) + "\"");
+    return *color;
 }
 
 Vector2 ReadVector2(const Json& json) {

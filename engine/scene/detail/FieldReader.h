@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetReference.h"
 #include "engine/object/Math.h"
+#include "engine/runtime/ContainerTraits.h"
 #include "engine/scene/detail/TemplateContext.h"
 
 namespace engine::detail {
@@ -29,10 +30,6 @@ Vector3 ReadVector3(const Json& json);
 /// Sets a plain settings object from a JSON object of its fields (`SettingsRegistry`).
 void ReadSettings(const Json& json, void* settings, const std::type_info& type, const TemplateContext& context);
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
 template <class T>
 struct IsWeakRef : std::false_type {};
 template <class T>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/AssetFolder.h"
 

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-TEST(ArabicShaper, JoinsLettersIntoPresentationFormsInVisualOrder) {
+TEST(ArabicShaperTest, JoinsLettersIntoPresentationFormsInVisualOrder) {
     const struct {
         const char* name;
         const char* line;
@@ -29,7 +29,7 @@ TEST(ArabicShaper, JoinsLettersIntoPresentationFormsInVisualOrder) {
     }
 }
 
-TEST(ArabicShaper, ColourTagsSurviveAsWrittenAroundTheSameCharacters) {
+TEST(ArabicShaperTest, ColourTagsSurviveAsWrittenAroundTheSameCharacters) {
     // salam: U+FEE1 U+FEFC U+FEB3 in visual order; bayt: U+FE96 U+FEF4 U+FE91.
     const struct {
         const char* name;
@@ -56,7 +56,7 @@ TEST(ArabicShaper, ColourTagsSurviveAsWrittenAroundTheSameCharacters) {
     }
 }
 
-TEST(ArabicShaper, LeavesLinesWithoutArabicUnchanged) {
+TEST(ArabicShaperTest, LeavesLinesWithoutArabicUnchanged) {
     const char* lines[] = {"", "Hello (World) 123", "Ünïcødé +line", "\xC3"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-TEST(Culture, EveryCultureReadsBackWhatItWrites) {
+TEST(CultureTest, EveryCultureReadsBackWhatItWrites) {
     const DateTime dates[] = {
         DateTime(2023, 12, 31, 23, 59, 59),
         DateTime(2024, 1, 1),
@@ -31,7 +31,7 @@ TEST(Culture, EveryCultureReadsBackWhatItWrites) {
     }
 }
 
-TEST(Culture, StoredNowReadsBackToTheSecond) {
+TEST(CultureTest, StoredNowReadsBackToTheSecond) {
     Clock::SetFixed(DateTime(2025, 3, 4, 23, 59, 59).AddSeconds(0.75));
     for (std::string_view name : Culture::Names()) {
         SCOPED_TRACE(name);
@@ -41,7 +41,7 @@ TEST(Culture, StoredNowReadsBackToTheSecond) {
     Clock::UseSystem();
 }
 
-TEST(Culture, WritesShortDateWithFullYearThenTimeWithSeconds) {
+TEST(CultureTest, WritesShortDateWithFullYearThenTimeWithSeconds) {
     const DateTime date(2025, 3, 4, 14, 5, 9);
     const struct {
         const char* culture;
@@ -63,7 +63,7 @@ TEST(Culture, WritesShortDateWithFullYearThenTimeWithSeconds) {
     }
 }
 
-TEST(Culture, SaudiArabiaWritesTheHijriCalendar) {
+TEST(CultureTest, SaudiArabiaWritesTheHijriCalendar) {
     const Culture culture("ar-sa");
     // 4 March 2025 is 4 Ramadan 1446 in the Umm al-Qura calendar.
     const std::string text = culture.Format(DateTime(2025, 3, 4, 14, 5, 9));
@@ -71,7 +71,7 @@ TEST(Culture, SaudiArabiaWritesTheHijriCalendar) {
     EXPECT_EQ(culture.Parse(text), DateTime(2025, 3, 4, 14, 5, 9));
 }
 
-TEST(Culture, RejectsTextsItWouldNotWrite) {
+TEST(CultureTest, RejectsTextsItWouldNotWrite) {
     const Culture culture("en-us");
     const char* texts[] = {
         "",
@@ -89,18 +89,18 @@ TEST(Culture, RejectsTextsItWouldNotWrite) {
     }
 }
 
-TEST(Culture, ToleratesOtherSpacesAndMissingDirectionMarks) {
+TEST(CultureTest, ToleratesOtherSpacesAndMissingDirectionMarks) {
     EXPECT_EQ(Culture("en-us").Parse("3/4/2025 2:05:09 PM"), DateTime(2025, 3, 4, 14, 5, 9));
     EXPECT_EQ(Culture("ar-ma").Parse("4/3/2025 14:05:09"), DateTime(2025, 3, 4, 14, 5, 9));
 }
 
-TEST(Culture, OnlyTheLanguageEntriesCulturesExist) {
+TEST(CultureTest, OnlyTheLanguageEntriesCulturesExist) {
     EXPECT_THROW(Culture("fr-fr"), Fault);
     EXPECT_THROW(Culture("EN-US"), Fault);
     EXPECT_EQ(Culture("ar-kw").Name(), "ar-kw");
 }
 
-TEST(Culture, ParseAnyReadsTextsOfEveryOtherCultureWithTheirMeaning) {
+TEST(CultureTest, ParseAnyReadsTextsOfEveryOtherCultureWithTheirMeaning) {
     // Day and month both 12 or less, so a day read as a month would show.
     const DateTime dates[] = {DateTime(2025, 3, 4, 9, 8, 7), DateTime(2025, 3, 4, 21, 8, 7)};
     const Culture reader("en-us");
@@ -117,7 +117,7 @@ TEST(Culture, ParseAnyReadsTextsOfEveryOtherCultureWithTheirMeaning) {
     }
 }
 
-TEST(Culture, ParseAnyTriesTheCurrentCultureFirstThenIso8601) {
+TEST(CultureTest, ParseAnyTriesTheCurrentCultureFirstThenIso8601) {
     const DateTime date(2025, 3, 4, 14, 5, 9);
     const auto own = Culture("en-ph").ParseAny(Culture("en-us").Format(date));
     ASSERT_TRUE(own.has_value());

@@ -27,7 +27,7 @@ void ExpectParts(DateTime value, const Parts& p) {
     EXPECT_EQ(value.Second(), p.second);
 }
 
-TEST(DateTime, ComponentsReadBackWhatWasBuilt) {
+TEST(DateTimeTest, ComponentsReadBackWhatWasBuilt) {
     const Parts cases[] = {
         {1, 1, 1, 0, 0, 0},     {1, 12, 31, 23, 59, 59},    {1582, 10, 10, 12, 0, 0}, {1900, 2, 28, 6, 7, 8},
         {1900, 3, 1, 0, 0, 0},  {2000, 2, 29, 0, 0, 0},     {2024, 2, 29, 12, 0, 0},  {2023, 12, 31, 23, 59, 59},
@@ -39,7 +39,7 @@ TEST(DateTime, ComponentsReadBackWhatWasBuilt) {
     }
 }
 
-TEST(DateTime, ComponentsOutOfRangeThrowFault) {
+TEST(DateTimeTest, ComponentsOutOfRangeThrowFault) {
     const Parts cases[] = {
         {0, 1, 1, 0, 0, 0},     {10000, 1, 1, 0, 0, 0}, {2025, 0, 1, 0, 0, 0},  {2025, 13, 1, 0, 0, 0},
         {2025, 2, 29, 0, 0, 0}, {1900, 2, 29, 0, 0, 0}, {2024, 2, 30, 0, 0, 0}, {2025, 4, 31, 0, 0, 0},
@@ -53,7 +53,7 @@ TEST(DateTime, ComponentsOutOfRangeThrowFault) {
     }
 }
 
-TEST(DateTime, AddingCarriesAcrossDaysMonthsYearsAndLeapDays) {
+TEST(DateTimeTest, AddingCarriesAcrossDaysMonthsYearsAndLeapDays) {
     struct Case {
         Parts start;
         DateTime (*add)(DateTime);
@@ -78,7 +78,7 @@ TEST(DateTime, AddingCarriesAcrossDaysMonthsYearsAndLeapDays) {
     }
 }
 
-TEST(DateTime, ArithmeticSaturatesAtMinAndMaxValue) {
+TEST(DateTimeTest, ArithmeticSaturatesAtMinAndMaxValue) {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     EXPECT_EQ(DateTime(), DateTime::MinValue);
     EXPECT_EQ(DateTime::MinValue.AddMinutes(-30), DateTime::MinValue);
@@ -92,7 +92,7 @@ TEST(DateTime, ArithmeticSaturatesAtMinAndMaxValue) {
     EXPECT_THROW((void)DateTime(2025, 1, 1).AddHours(std::nan("")), Fault);
 }
 
-TEST(DateTime, ComparesByInstant) {
+TEST(DateTimeTest, ComparesByInstant) {
     const DateTime earlier(2025, 3, 3, 14, 5, 9);
     const DateTime later = earlier.AddSeconds(0.5);
     EXPECT_LT(earlier, later);

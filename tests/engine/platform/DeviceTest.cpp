@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Engine.h"
+#include "engine/main/Engine.h"
 #include "tests/support/ScopedEnvironment.h"
 
 namespace {

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-TEST(NumberFormat, FixedDecimalsRoundHalvesAwayFromZero) {
+TEST(NumberFormatTest, FixedDecimalsRoundHalvesAwayFromZero) {
     const struct {
         double value;
         int decimals;
@@ -39,7 +39,7 @@ TEST(NumberFormat, FixedDecimalsRoundHalvesAwayFromZero) {
     }
 }
 
-TEST(NumberFormat, FixedRoundsAFloatOnItsOwnShortestForm) {
+TEST(NumberFormatTest, FixedRoundsAFloatOnItsOwnShortestForm) {
     // 1.005f is 1.00499999523 in binary; its shortest form is 1.005.
     EXPECT_EQ(NumberFormat::Fixed(1.005f, 2), "1.01");
     EXPECT_EQ(NumberFormat::Fixed(static_cast<double>(1.005f), 2), "1.00");
@@ -47,7 +47,7 @@ TEST(NumberFormat, FixedRoundsAFloatOnItsOwnShortestForm) {
     EXPECT_EQ(NumberFormat::Fixed(1.5f * 100.0f, 2), "150.00");
 }
 
-TEST(NumberFormat, PaddedKeepsLeadingZeros) {
+TEST(NumberFormatTest, PaddedKeepsLeadingZeros) {
     const struct {
         long long value;
         int digits;
@@ -62,7 +62,7 @@ TEST(NumberFormat, PaddedKeepsLeadingZeros) {
     }
 }
 
-TEST(NumberFormat, GeneralFloatTextHasSevenSignificantDigits) {
+TEST(NumberFormatTest, GeneralFloatTextHasSevenSignificantDigits) {
     const struct {
         float value;
         const char* text;
@@ -93,7 +93,7 @@ TEST(NumberFormat, GeneralFloatTextHasSevenSignificantDigits) {
     }
 }
 
-TEST(NumberFormat, GeneralDoubleTextHasFifteenSignificantDigits) {
+TEST(NumberFormatTest, GeneralDoubleTextHasFifteenSignificantDigits) {
     const struct {
         double value;
         const char* text;

@@ -64,7 +64,7 @@ std::string Version(int number) {
     return "{\"version\": " + std::to_string(number) + ", \"fill\": \"" + std::string(64 * 1024, 'x') + "\"}";
 }
 
-TEST(SaveQueueKill, AProcessKilledDuringABurstOfSavesLeavesAWholeVersion) {
+TEST(SaveQueueKillTest, AProcessKilledDuringABurstOfSavesLeavesAWholeVersion) {
     const auto folder = std::filesystem::temp_directory_path() / ("quintile-kill-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto file = folder / "GameData.json";

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-TEST(TimeSpan, ComponentsAndTotalsOfDifferences) {
+TEST(TimeSpanTest, ComponentsAndTotalsOfDifferences) {
     const DateTime now(2025, 3, 3, 14, 5, 9);
     struct Case {
         const char* name;
@@ -41,7 +41,7 @@ TEST(TimeSpan, ComponentsAndTotalsOfDifferences) {
     }
 }
 
-TEST(TimeSpan, FactoriesAgreeAndSaturate) {
+TEST(TimeSpanTest, FactoriesAgreeAndSaturate) {
     EXPECT_EQ(TimeSpan::FromDays(1.5), TimeSpan::FromHours(36));
     EXPECT_EQ(TimeSpan::FromHours(1), TimeSpan::FromMinutes(60));
     EXPECT_EQ(TimeSpan::FromMinutes(-0.5), TimeSpan::FromSeconds(-30));

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-TEST(Utf8, DecodesAndEncodesEveryLength) {
+TEST(Utf8Test, DecodesAndEncodesEveryLength) {
     const struct {
         const char* text;
         std::u32string codePoints;
@@ -25,7 +25,7 @@ TEST(Utf8, DecodesAndEncodesEveryLength) {
     }
 }
 
-TEST(Utf8, MalformedBytesReadAsReplacementCharacters) {
+TEST(Utf8Test, MalformedBytesReadAsReplacementCharacters) {
     const struct {
         const char* name;
         std::string bytes;

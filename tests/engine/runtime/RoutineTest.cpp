@@ -63,7 +63,7 @@ TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
 
 TEST_F(RoutineTest, StopsByHandleAndWithItsOwner) {
     int stopped = 0;
-    const engine::Coroutine handle = host->StartCoroutine(CountFrames(stopped));
+    const engine::RoutineId handle = host->StartCoroutine(CountFrames(stopped));
     host->StopCoroutine(handle);
     harness.Step();
     EXPECT_EQ(stopped, 1);

@@ -7,8 +7,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/FontLookup.h"
 #include "engine/ui/FontProvider.h"
-#include "engine/ui/Fonts.h"
 #include "engine/ui/Text.h"
 #include "tests/support/UiScene.h"
 
@@ -212,7 +212,7 @@ TEST(TextTest, APluggedFontLaysOutItsTextsAndAnUnknownNameIsLoggedOnce) {
     engine::Debug::AddLogHook([&](const std::string& message, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Warning) warnings.push_back(message);
     });
-    engine::Fonts::Current().SetProvider(&provider);
+    engine::FontLookup::Current().SetProvider(&provider);
     Text* label = MakeLabel("ab");
     label->font = "Font/FZZDHJW";
     EXPECT_EQ(label->GetMesh().vertices[4].position.x, -93.0f);

@@ -6,7 +6,7 @@
 #include "board/Combo.h"
 #include "board/ToolsLayer.h"
 #include "core/PoolManager.h"
-#include "engine/runtime/Engine.h"
+#include "engine/main/Engine.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "tools/gallery/GalleryPage.h"

@@ -5,11 +5,11 @@
 
 #include "cashout/AccountLayer.h"
 #include "cashout/RedeemLayer.h"
-#include "cashout/StoredTime.h"
 #include "cashout/SuccessfulRedeem.h"
 #include "engine/platform/DateTime.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
+#include "model/StoredTime.h"
 #include "tools/gallery/GalleryPage.h"
 #include "tools/gallery/Stage.h"
 
@@ -26,7 +26,7 @@ void SampleRecords() {
     data.amzMoney = 640.0f;
     data.videoCount = 42;
     data.ppAccount = "player@mail.com";
-    data.redeemTime = cashout::WriteTime(now.AddHours(30));
+    data.redeemTime = StoredTime::Write(now.AddHours(30));
     const char* stages[] = {"UR", "IP", "IP_W"};
     for (int tier = 1; tier <= 3; ++tier) {
         RedeemItemInfo& entry = model.AmzDic()["AmzBtn_" + std::to_string(tier)];
@@ -34,14 +34,14 @@ void SampleRecords() {
         entry.isRedeem = true;
         entry.status = stages[tier - 1];
         entry.queueNum = 5480;
-        entry.endTime = cashout::WriteTime(now.AddHours(20));
-        entry.startTime = cashout::WriteTime(now.AddDays(-tier));
+        entry.endTime = StoredTime::Write(now.AddHours(20));
+        entry.startTime = StoredTime::Write(now.AddDays(-tier));
         model.orderList.push_back("AmzBtn_" + std::to_string(tier));
         model.OrderDic()["AmzBtn_" + std::to_string(tier)] =
             OrderInfo(entry.startTime, "Amazon", tier == 1 ? 300 : 500, tier == 1 ? "Under Review" : "In Progress");
     }
     model.specialData.step = 3;
-    model.specialData.endTime = cashout::WriteTime(now.AddHours(-2));
+    model.specialData.endTime = StoredTime::Write(now.AddHours(-2));
     // Today's daily offer is taken already: the menu would otherwise open it over the screen shown.
     data.cashOutDay = now.Day();
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-namespace engine::detail {
+namespace engine {
 
 /// A member that holds run-time state: a copy of its owner (a cloned control) starts from `T{}` again,
 /// while the owner's serialized fields are copied as usual.
 template <class T>
-class Fresh {
+class ResetOnCopy {
 public:
-    Fresh() = default;
-    Fresh(const Fresh& /*other*/) {}
-    Fresh& operator=(const Fresh& /*other*/) { return *this; }
+    ResetOnCopy() = default;
+    ResetOnCopy(const ResetOnCopy& /*other*/) {}
+    ResetOnCopy& operator=(const ResetOnCopy& /*other*/) { return *this; }
 
     T& operator*() { return value_; }
     const T& operator*() const { return value_; }
@@ -20,4 +20,4 @@ private:
     T value_{};
 };
 
-}  // namespace engine::detail
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/platform/Messages.h"
+#include "engine/object/Messages.h"
 
 #include <algorithm>
 #include <mutex>
@@ -30,11 +30,9 @@ MessageQueue& Queue() {
 
 }  // namespace
 
-Messages::Messages(Engine& engine)
-    : engine_(engine), hook_(engine.AddFrameHook(FramePhase::Input, [this] { DeliverQueued(); })) {}
+Messages::Messages() = default;
 
 Messages::~Messages() {
-    engine_.RemoveFrameHook(hook_);
     // What is still queued was meant for this engine's objects.
     auto& queue = Queue();
     std::lock_guard lock(queue.mutex);
@@ -42,13 +40,12 @@ Messages::~Messages() {
 }
 
 void Messages::AddHandler(const Component& owner, std::string method, Handler handler) {
-    Engine::Current().Service<Messages>().handlers_.push_back(
-        {owner.GetInstanceID(), std::move(method), std::move(handler)});
+    Current().handlers_.push_back({owner.GetInstanceID(), std::move(method), std::move(handler)});
 }
 
 void Messages::Send(std::string_view objectName, std::string_view method, std::string_view text) {
     if (Debug::IsMainThread()) {
-        Engine::Current().Service<Messages>().Deliver(std::string(objectName), std::string(method), std::string(text));
+        Current().Deliver(std::string(objectName), std::string(method), std::string(text));
         return;
     }
     auto& queue = Queue();

@@ -1,18 +1,16 @@
-#include "engine/ui/Fonts.h"
+#include "engine/ui/FontLookup.h"
 
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 #include "engine/ui/FontProvider.h"
 
 namespace engine {
 
-Fonts::Fonts(Engine& /*engine*/) {}
-
-Fonts& Fonts::Current() {
-    return Engine::Current().Service<Fonts>();
+FontLookup& FontLookup::Current() {
+    return ServiceRegistry::Current().Service<FontLookup>();
 }
 
-Font& Fonts::Get(std::string_view name) {
+Font& FontLookup::Get(std::string_view name) {
     if (!provider_) return fixed_;
     if (Font* font = provider_->Find(name)) return *font;
     // Once per name: texts are laid out every frame.

@@ -8,15 +8,12 @@
 
 namespace engine {
 
-class Engine;
 class FontProvider;
 
 /// The fonts texts lay out with, per engine: those of the plugged provider, else a `FixedFont`.
-class Fonts {
+class FontLookup {
 public:
-    explicit Fonts(Engine& engine);
-
-    static Fonts& Current();
+    static FontLookup& Current();
 
     /// Observes `provider` until another one (or nothing) is plugged; the provider must stay alive until then.
     void SetProvider(FontProvider* provider) { provider_ = provider; }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/object/Object.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -20,11 +20,11 @@ class Component;
 /// once; from another thread it is queued and delivered on the main thread early in the next frame
 /// (the queue is served from the first handler registration on). Handlers are registered on the main
 /// thread.
-class Messages {
+class Messages : public EngineService<Messages> {
 public:
     using Handler = std::function<void(const std::string& text)>;
 
-    explicit Messages(Engine& engine);
+    Messages();
     ~Messages();
     Messages(const Messages&) = delete;
     Messages& operator=(const Messages&) = delete;
@@ -43,8 +43,7 @@ private:
     void Deliver(const std::string& objectName, const std::string& method, const std::string& text);
     void DeliverQueued();
 
-    Engine& engine_;
-    Engine::HookId hook_;
+    ScopedFrameHook hook_{FramePhase::BeforeUpdate, [this] { DeliverQueued(); }};
     std::vector<Entry> handlers_;
 };
 

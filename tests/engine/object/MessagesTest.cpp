@@ -1,4 +1,4 @@
-#include "engine/platform/Messages.h"
+#include "engine/object/Messages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

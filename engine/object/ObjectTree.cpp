@@ -1,41 +1,30 @@
-#include "engine/runtime/Engine.h"
+#include "engine/object/ObjectTree.h"
 
 #include <algorithm>
 #include <cassert>
-#include <random>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
-#include "engine/platform/SaveQueue.h"
-#include "engine/runtime/Debug.h"
 #include "engine/runtime/Guard.h"
-#include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
-#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
 namespace {
-Engine* current = nullptr;
+ObjectTree* current = nullptr;
 }
 
-Engine::Engine() : Engine(Settings{}) {}
-
-Engine::Engine(Settings settings) : settings_(std::move(settings)), scenes_(std::make_unique<SceneManager>()) {
-    assert(!current && "only one engine at a time");
+ObjectTree::ObjectTree() {
+    assert(!current && "only one object tree at a time");
     current = this;
-    Debug::Reset();
-    Debug::SetMainThread();
-    if (!settings_.dataDir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(settings_.dataDir, error);
-        Debug::SetLogFile(settings_.dataDir / "quintile.log");
-    }
-    Time::Reset();
-    Random::InitState(static_cast<int>(std::random_device{}()));
 }
 
-Engine::~Engine() {
+ObjectTree::~ObjectTree() {
+    DestroyAll();
+    current = nullptr;
+}
+
+void ObjectTree::DestroyAll() {
     // Destruction steps may make objects of their own; give those their steps too, a few rounds at most.
     for (int round = 0; round < 4 && !roots_.empty(); ++round) DestroyRoots(false);
     roots_.clear();
@@ -44,58 +33,15 @@ Engine::~Engine() {
     }
     routines_.clear();
     delayedCalls_.clear();
-    // Services go last and newest first: later services may use earlier ones.
-    while (!services_.empty()) services_.pop_back();
-    Debug::Reset();
-    current = nullptr;
+    destroyQueue_.clear();
 }
 
-Engine& Engine::Current() {
+ObjectTree& ObjectTree::Current() {
     assert(current && "no engine is running");
     return *current;
 }
 
-bool Engine::Exists() {
-    return current != nullptr;
-}
-
-void Engine::Step(float realDeltaSeconds) {
-    Debug::DispatchMainThreadHooks();
-    const float unscaled = std::clamp(realDeltaSeconds, 0.0f, Time::maximumDeltaTime);
-    Time::unscaledDeltaTime_ = unscaled;
-    Time::unscaledTime_ += unscaled;
-    Time::deltaTime_ = unscaled * Time::timeScale_;
-    ++Time::frameCount_;
-
-    RunPendingStarts();
-    RunFixedSteps();
-    Time::time_ += Time::deltaTime_;
-    // Behaviours made during the fixed steps start before their first Update.
-    RunPendingStarts();
-    RunHooks(FramePhase::Input);
-    RunUpdates(&Behaviour::Update);
-    RunRoutines();
-    RunDelayedCalls();
-    RunHooks(FramePhase::Tweens);
-    RunUpdates(&Behaviour::LateUpdate);
-    RunHooks(FramePhase::Render);
-    EndOfFrame();
-}
-
-void Engine::RunFixedSteps() {
-    const float frameDelta = Time::deltaTime_;
-    fixedAccumulator_ += frameDelta;
-    Time::deltaTime_ = Time::fixedDeltaTime_;
-    // A little slack, so 0.02 s of frames that sum with rounding error still make their step.
-    constexpr double slack = 1e-6;
-    while (fixedAccumulator_ + slack >= Time::fixedDeltaTime_) {
-        fixedAccumulator_ -= Time::fixedDeltaTime_;
-        RunUpdates(&Behaviour::FixedUpdate);
-    }
-    Time::deltaTime_ = frameDelta;
-}
-
-void Engine::RunPendingStarts() {
+void ObjectTree::RunPendingStarts() {
     // By index over the live list: a Start may stop a waiting behaviour (which clears its slot here) or
     // make new ones (which join the end and start in this same pass).
     for (std::size_t i = 0; i < starting_.size(); ++i) {
@@ -117,11 +63,20 @@ void Engine::RunPendingStarts() {
     starting_.clear();
 }
 
-void Engine::RunUpdates(void (Behaviour::*step)()) {
+void ObjectTree::RunFixedUpdates() {
+    RunStep(&Behaviour::FixedUpdate, "FixedUpdate");
+}
+
+void ObjectTree::RunUpdates() {
+    RunStep(&Behaviour::Update, "Update");
+}
+
+void ObjectTree::RunLateUpdates() {
+    RunStep(&Behaviour::LateUpdate, "LateUpdate");
+}
+
+void ObjectTree::RunStep(void (Behaviour::*step)(), const char* name) {
     // Behaviours that start running during the pass wait for the next one.
-    const char* name = step == &Behaviour::Update        ? "Update"
-                       : step == &Behaviour::FixedUpdate ? "FixedUpdate"
-                                                         : "LateUpdate";
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = running_[i];
@@ -130,26 +85,7 @@ void Engine::RunUpdates(void (Behaviour::*step)()) {
     }
 }
 
-void Engine::RunHooks(FramePhase phase) {
-    const std::size_t count = hooks_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (hooks_[i].phase != phase) continue;
-        // Copy: a hook may add or remove hooks.
-        auto hook = hooks_[i].hook;
-        RunGuarded("engine", "frame hook", hook);
-    }
-}
-
-Engine::HookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
-    return nextHookId_++;
-}
-
-void Engine::RemoveFrameHook(HookId id) {
-    std::erase_if(hooks_, [id](const FrameHook& hook) { return hook.id == id; });
-}
-
-void Engine::OnBehaviourRunning(Behaviour& behaviour) {
+void ObjectTree::OnBehaviourRunning(Behaviour& behaviour) {
     if (!behaviour.started_) {
         if (behaviour.startSlot_ < 0) {
             behaviour.startSlot_ = static_cast<int>(starting_.size());
@@ -161,7 +97,7 @@ void Engine::OnBehaviourRunning(Behaviour& behaviour) {
     }
 }
 
-void Engine::OnBehaviourStopped(Behaviour& behaviour) {
+void ObjectTree::OnBehaviourStopped(Behaviour& behaviour) {
     if (behaviour.updateSlot_ >= 0) {
         running_[static_cast<std::size_t>(behaviour.updateSlot_)] = nullptr;
         behaviour.updateSlot_ = -1;
@@ -172,7 +108,7 @@ void Engine::OnBehaviourStopped(Behaviour& behaviour) {
     }
 }
 
-Coroutine Engine::StartRoutine(Behaviour& owner, Routine routine) {
+RoutineId ObjectTree::StartRoutine(Behaviour& owner, Routine routine) {
     auto entry = std::make_unique<RunningRoutine>();
     entry->id = nextRoutineId_++;
     entry->owner = owner.GetInstanceID();
@@ -184,7 +120,7 @@ Coroutine Engine::StartRoutine(Behaviour& owner, Routine routine) {
     return {running.id};
 }
 
-void Engine::ResumeRoutine(RunningRoutine& routine) {
+void ObjectTree::ResumeRoutine(RunningRoutine& routine) {
     routine.executing = true;
     routine.handle.resume();
     routine.executing = false;
@@ -196,7 +132,7 @@ void Engine::ResumeRoutine(RunningRoutine& routine) {
     if (routine.handle.done() || routine.stopped) StopRoutineEntry(routine);
 }
 
-void Engine::StopRoutineEntry(RunningRoutine& routine) {
+void ObjectTree::StopRoutineEntry(RunningRoutine& routine) {
     routine.stopped = true;
     // A routine that stops itself is destroyed once it has suspended again.
     if (routine.executing || !routine.handle) return;
@@ -204,19 +140,19 @@ void Engine::StopRoutineEntry(RunningRoutine& routine) {
     routine.handle = {};
 }
 
-void Engine::StopRoutine(std::uint64_t id) {
+void ObjectTree::StopRoutine(std::uint64_t id) {
     for (auto& routine : routines_) {
         if (routine->id == id) StopRoutineEntry(*routine);
     }
 }
 
-void Engine::StopRoutinesOf(Object::Id owner) {
+void ObjectTree::StopRoutinesOf(Object::Id owner) {
     for (auto& routine : routines_) {
         if (routine->owner == owner) StopRoutineEntry(*routine);
     }
 }
 
-void Engine::RunRoutines() {
+void ObjectTree::RunRoutines() {
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RunningRoutine& routine = *routines_[i];
@@ -231,22 +167,22 @@ void Engine::RunRoutines() {
     }
 }
 
-void Engine::AddDelayedCall(Object::Id owner, std::string name, std::function<void()> action, float seconds) {
+void ObjectTree::AddDelayedCall(Object::Id owner, std::string name, std::function<void()> action, float seconds) {
     delayedCalls_.push_back({owner, std::move(name), Time::SinceStart() + seconds, std::move(action)});
 }
 
-void Engine::CancelDelayedCalls(Object::Id owner, const std::string* name) {
+void ObjectTree::CancelDelayedCalls(Object::Id owner, const std::string* name) {
     for (auto& call : delayedCalls_) {
         if (call.owner == owner && (!name || call.name == *name)) call.done = true;
     }
 }
 
-bool Engine::HasDelayedCall(Object::Id owner, std::string_view name) const {
+bool ObjectTree::HasDelayedCall(Object::Id owner, std::string_view name) const {
     return std::any_of(delayedCalls_.begin(), delayedCalls_.end(),
                        [&](const DelayedCall& call) { return !call.done && call.owner == owner && call.name == name; });
 }
 
-void Engine::RunDelayedCalls() {
+void ObjectTree::RunDelayedCalls() {
     const std::size_t count = delayedCalls_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (delayedCalls_[i].done) continue;
@@ -263,11 +199,43 @@ void Engine::RunDelayedCalls() {
     }
 }
 
-void Engine::QueueDestroy(Object::Id id, float delay) {
+void ObjectTree::QueueDestroy(Object::Id id, float delay) {
     destroyQueue_.push_back({id, Time::SinceStart() + delay});
 }
 
-void Engine::EndOfFrame() {
+void ObjectTree::DestroyRoots(bool keepSurvivors) {
+    std::vector<GameObject*> doomed;
+    for (const auto& root : roots_) {
+        if (!keepSurvivors || !root->surviveSceneLoad_) doomed.push_back(root.get());
+    }
+    for (GameObject* root : doomed) {
+        if (std::any_of(roots_.begin(), roots_.end(), [root](const auto& owned) { return owned.get() == root; })) {
+            Object::DestroyImmediate(root);
+        }
+    }
+}
+
+void ObjectTree::CompactLists() {
+    std::erase(running_, nullptr);
+    for (std::size_t i = 0; i < running_.size(); ++i) running_[i]->updateSlot_ = static_cast<int>(i);
+    std::erase_if(routines_, [](const auto& routine) { return routine->stopped && !routine->handle; });
+    std::erase_if(delayedCalls_, [](const DelayedCall& call) { return call.done; });
+}
+
+void ObjectTree::ForEachRunningBehaviour(const std::function<void(Behaviour&)>& visit) {
+    for (GameObject* root : GameObject::SceneRoots()) {
+        root->VisitTree(
+            [&visit](GameObject& object) {
+                for (std::size_t i = 0; i < object.Components().size(); ++i) {
+                    Behaviour* behaviour = object.Components()[i]->AsBehaviour();
+                    if (behaviour && behaviour->running_) visit(*behaviour);
+                }
+            },
+            false);
+    }
+}
+
+void ObjectTree::RunDueDestroys() {
     // Destruction may queue more destruction; keep going until nothing due is left.
     for (;;) {
         std::vector<Object::Id> due;
@@ -281,70 +249,22 @@ void Engine::EndOfFrame() {
         if (due.empty()) break;
         GameObject::DestroyAll(due);
     }
-    if (auto scene = scenes_->TakePendingScene()) {
-        DestroyRoots(true);
-        scenes_->Build(*scene);
-    }
-    CompactLists();
 }
 
-void Engine::DestroyRoots(bool keepSurvivors) {
-    std::vector<GameObject*> doomed;
-    for (const auto& root : roots_) {
-        if (!keepSurvivors || !root->surviveSceneLoad_) doomed.push_back(root.get());
-    }
-    for (GameObject* root : doomed) {
-        if (std::any_of(roots_.begin(), roots_.end(), [root](const auto& owned) { return owned.get() == root; })) {
-            Object::DestroyImmediate(root);
-        }
-    }
+void ObjectTree::DestroySceneObjects() {
+    DestroyRoots(true);
 }
 
-void Engine::CompactLists() {
-    std::erase(running_, nullptr);
-    for (std::size_t i = 0; i < running_.size(); ++i) running_[i]->updateSlot_ = static_cast<int>(i);
-    std::erase_if(routines_, [](const auto& routine) { return routine->stopped && !routine->handle; });
-    std::erase_if(delayedCalls_, [](const DelayedCall& call) { return call.done; });
-}
-
-void Engine::ForEachRunningBehaviour(const std::function<void(Behaviour&)>& visit) {
-    for (GameObject* root : GameObject::SceneRoots()) {
-        root->VisitTree(
-            [&visit](GameObject& object) {
-                for (std::size_t i = 0; i < object.Components().size(); ++i) {
-                    Behaviour* behaviour = object.Components()[i]->AsBehaviour();
-                    if (behaviour && behaviour->running_) visit(*behaviour);
-                }
-            },
-            false);
-    }
-}
-
-void Engine::SetApplicationFocus(bool hasFocus) {
+void ObjectTree::SendApplicationFocus(bool hasFocus) {
     ForEachRunningBehaviour([hasFocus](Behaviour& behaviour) {
         RunGuarded(behaviour.Name(), "OnApplicationFocus", [&] { behaviour.OnApplicationFocus(hasFocus); });
     });
 }
 
-void Engine::Quit() {
-    if (quitRequested_) return;
-    quitRequested_ = true;
+void ObjectTree::SendApplicationQuit() {
     ForEachRunningBehaviour([](Behaviour& behaviour) {
         RunGuarded(behaviour.Name(), "OnApplicationQuit", [&] { behaviour.OnApplicationQuit(); });
     });
-    // The last saves are on disk before the program may end.
-    Service<SaveQueue>().Drain();
-}
-
-void* Engine::FindService(std::type_index type) const {
-    for (const auto& entry : services_) {
-        if (entry.type == type) return entry.service.get();
-    }
-    return nullptr;
-}
-
-void Engine::AddService(std::type_index type, ServicePtr service) {
-    services_.push_back({type, std::move(service)});
 }
 
 }  // namespace engine
