@@ -34,7 +34,9 @@ struct PageContext {
 ///     const bool registered = gallery::RegisterPage({"Labels", 20, false, {}, Build});
 ///     }
 ///
-/// The gallery builds the page into an empty scene, runs a second of frames and writes the last one.
+/// The gallery builds the page into an empty scene, runs a second of frames and writes the last one. A page
+/// of a pop-up opens its scene first with `gallery::OpenScene` (tools/gallery/Stage.h), so the pop-up
+/// finds the screen layer, mask and pools it takes and is fitted to the screen.
 struct Page {
     std::string name;
     /// Pages are drawn in this order (the contact sheet of every sprite is 10); then by name.

@@ -15,17 +15,14 @@
 #include <vector>
 
 #include "app/GameComponents.h"
-#include "engine/assets/AssetBundle.h"
 #include "engine/main/Engine.h"
-#include "engine/object/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSources.h"
-#include "engine/ui/Image.h"
 #include "model/LanguageManager.h"
 #include "tools/gallery/GalleryPage.h"
+#include "tools/gallery/Stage.h"
 
 namespace {
 
@@ -64,23 +61,15 @@ std::vector<std::string> Stems(const fs::path& folder) {
     return names;
 }
 
-/// The template under a canvas with a dark backdrop, as a pop-up would sit over a screen.
-void ShowTemplate(const std::string& name) {
-    engine::GameObject* root = gallery::CreateCanvas("Gallery");
-    gallery::Stretch(*root, "Backdrop", {0.0f, 0.0f}, {1.0f, 1.0f})->AddComponent<engine::Image>()->color = {
-        0.17f, 0.11f, 0.35f, 1.0f};
-    engine::AssetBundle::Load("prefab").LoadAsset<engine::Prefab>(name).Instantiate(root->GetTransform());
-}
-
 std::vector<Shot> ScreenShots(const fs::path& assetRoot) {
     std::vector<Shot> shots;
     const auto scene = [&shots](const std::string& name) {
-        shots.push_back({name, [name](const PageContext&) { engine::Engine::Current().Scenes().LoadScene(name); }});
+        shots.push_back({name, [name](const PageContext&) { gallery::OpenScene(name); }});
     };
     if (fs::exists(assetRoot / "Loading.json")) scene("Loading");
     for (const std::string& name : Stems(assetRoot / "Android" / "scene")) scene(name);
     for (const std::string& name : Stems(assetRoot / "Android" / "prefab")) {
-        shots.push_back({name, [name](const PageContext&) { ShowTemplate(name); }});
+        shots.push_back({name, [name](const PageContext&) { gallery::ShowTemplate(name); }});
     }
     for (const gallery::Page& page : gallery::Pages()) {
         if (!page.once) shots.push_back({page.name, page.build});

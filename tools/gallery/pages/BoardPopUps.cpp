@@ -4,43 +4,27 @@
 #include <string>
 
 #include "board/Combo.h"
-#include "board/MaskOpacity.h"
-#include "board/ReadyGo.h"
 #include "board/ToolsLayer.h"
 #include "core/PoolManager.h"
-#include "engine/assets/AssetBundle.h"
 #include "engine/main/Engine.h"
-#include "engine/object/GameObject.h"
-#include "engine/scene/Prefab.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "tools/gallery/GalleryPage.h"
+#include "tools/gallery/Stage.h"
 
 namespace {
 
-/// Builds the board scene and runs its first frame; `restored` gives it a saved board, so it opens with
-/// the resume tip; `rules` lets it open the rules page.
+/// Opens the board scene; `restored` gives it a saved board, so it opens with the resume tip; `rules` lets
+/// it open the rules page.
 void OpenBoard(bool restored, bool rules) {
-    GameModel& model = GameModel::GetInstance();
-    model.Init();
-    model.GameData().isGuide = rules;
-    if (restored) {
+    gallery::OpenScene("Game", [restored, rules] {
+        GameModel& model = GameModel::GetInstance();
+        model.GameData().isGuide = rules;
+        if (!restored) return;
         for (int x = 0; x < 5; ++x) {
             for (int y = 0; y < 5; ++y) model.elementList.emplace_back(x, y, 1 + (x + 2 * y) % 5, false);
         }
-    }
-    engine::AssetBundle::Load("scene").LoadAsset<engine::Prefab>("Game").InstantiateScene();
-    engine::Engine::Current().Step(0.02f);
-}
-
-void RemoveIntro() {
-    ReadyGo* intro = engine::GameObject::FindObjectOfType<ReadyGo>();
-    if (!intro) return;
-    if (engine::GameObject* mask = intro->mask.Get()) {
-        SetMaskOpacity(*mask, ReadyGo::maskOpacity);
-        GameManager::GetInstance().HideMask(mask, 0.0f);
-    }
-    engine::Object::DestroyImmediate(intro->GetGameObject());
+    });
 }
 
 void Run(float seconds) {
@@ -59,20 +43,20 @@ const BoardPage pages[] = {
     {"Board_ToolsLayer",
      [] {
          OpenBoard(false, false);
-         RemoveIntro();
+         gallery::RemoveBoardIntro();
          GameManager::GetInstance().ShowGameObject<ToolsLayer>("ToolsLayer", [](ToolsLayer& offer) { offer.Init(3); });
      }},
     {"Board_ReviveLayer",
      [] {
          OpenBoard(false, false);
-         RemoveIntro();
+         gallery::RemoveBoardIntro();
          GameManager::GetInstance().ShowGameObject("ReviveLayer");
          Run(1.0f);  // past the notice: the gallery's own second shows the offer scaling in and counting
      }},
     {"Board_Combo",
      [] {
          OpenBoard(false, false);
-         RemoveIntro();
+         gallery::RemoveBoardIntro();
          PoolManager::GetInstance().GetObj<Combo>("Combo", [](Combo& badge) { badge.Init(10); });
      }},
 };

@@ -6,35 +6,20 @@
 #include "cashout/AccountLayer.h"
 #include "cashout/RedeemLayer.h"
 #include "cashout/SuccessfulRedeem.h"
-#include "core/PoolManager.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/Sprite.h"
-#include "engine/object/GameObject.h"
 #include "engine/platform/DateTime.h"
-#include "engine/ui/Image.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/StoredTime.h"
 #include "tools/gallery/GalleryPage.h"
+#include "tools/gallery/Stage.h"
 
 namespace {
 
-/// A menu backdrop with the screen layer, the mask and the pools the screens need, and sample records.
-void BuildStage() {
-    engine::GameObject* root = gallery::CreateCanvas("Cashout");
-    gallery::Stretch(*root, "Background", {0, 0}, {1, 1})->AddComponent<engine::Image>()->sprite =
-        &engine::AssetBundle::Load("image").LoadAsset<engine::Sprite>("Menu_BG");
-    GameManager& game = GameManager::GetInstance();
-    game.uiLayer = gallery::Stretch(*root, "UILayer", {0, 0}, {1, 1});
-    engine::GameObject* mask = gallery::Stretch(*root, "Mask", {0, 0}, {1, 1});
-    mask->AddComponent<engine::Image>()->color = {0, 0, 0, 0.6f};
-    mask->SetActive(false);
-    game.mask = mask;
-    game.switchState = 1;
-    PoolManager::GetInstance().poolRoot = gallery::Stretch(*root, "Pools", {0, 0}, {0, 0})->GetTransform();
-
+/// Sample balances, an order in each stage kind and the special activity at its progress page, with the
+/// remote switch on, as the menu has them before it opens a cash-out screen.
+void SampleRecords() {
+    GameManager::GetInstance().switchState = 1;
     GameModel& model = GameModel::GetInstance();
-    model.Init();
     const engine::DateTime now = engine::DateTime::Now();
     GameDataInfo& data = model.GameData();
     data.ppMoney = 1234.5f;
@@ -57,11 +42,13 @@ void BuildStage() {
     }
     model.specialData.step = 3;
     model.specialData.endTime = StoredTime::Write(now.AddHours(-2));
+    // Today's daily offer is taken already: the menu would otherwise open it over the screen shown.
+    data.cashOutDay = now.Day();
 }
 
 void Page(const std::string& name, std::function<void()> open) {
     gallery::RegisterPage({name, 60, false, {}, [open](const gallery::PageContext&) {
-                               BuildStage();
+                               gallery::OpenScene("Main", SampleRecords);
                                open();
                            }});
 }

@@ -7,10 +7,9 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Sprite.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "tools/gallery/GalleryPage.h"
+#include "tools/gallery/PixelSheet.h"
 
 namespace {
 
@@ -24,6 +23,7 @@ constexpr int headerHeight = 150;
 constexpr int footer = 40;
 constexpr int gap = 10;
 constexpr int labelHeight = 56;
+const std::string font = "Font/FZZDHJW";
 
 std::vector<std::string> SpriteNames(const fs::path& assetRoot) {
     std::vector<std::string> names;
@@ -46,33 +46,14 @@ int SheetHeight(std::size_t sprites) {
     return headerHeight + rows * cellHeight + footer;
 }
 
-/// A child rectangle from (left, top) to (right, bottom) in sheet pixels from the top-left corner.
-engine::GameObject* Box(engine::GameObject& parent, const std::string& name, float left, float top, float right,
-                        float bottom, float height) {
-    return gallery::Stretch(parent, name, {left / sheetWidth, 1.0f - bottom / height},
-                            {right / sheetWidth, 1.0f - top / height});
-}
-
-engine::Text* Label(engine::GameObject& box, const std::string& text, float pixels, float scale) {
-    auto* label = box.AddComponent<engine::Text>();
-    label->text = text;
-    label->font = "Font/FZZDHJW";
-    label->fontSize = static_cast<int>(pixels / scale);
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    return label;
-}
-
 void Build(const gallery::PageContext& context) {
     const std::vector<std::string> names = SpriteNames(context.assetRoot);
     const auto height = static_cast<float>(SheetHeight(names.size()));
-    // Design units per sheet pixel are 1920 / height, so font sizes are given in pixels and scaled.
-    const float scale = height / engine::Canvas::referenceHeight;
     engine::GameObject* root = gallery::CreateCanvas("ContactSheet");
-    engine::GameObject* backdrop = Box(*root, "Backdrop", 0, 0, sheetWidth, height, height);
-    backdrop->AddComponent<engine::Image>()->color = {0.14f, 0.09f, 0.3f, 1.0f};
-    engine::Text* title = Label(*Box(*root, "Title", 0, 20, sheetWidth, headerHeight - 20, height),
-                                "Quintile sprites (" + std::to_string(names.size()) + ")", 52, scale);
-    title->color = {1.0f, 0.88f, 0.4f, 1.0f};
+    const gallery::PixelSheet sheet(*root, sheetWidth, height);
+    sheet.Box("Backdrop", 0, 0, sheetWidth, height)->AddComponent<engine::Image>()->color = {0.14f, 0.09f, 0.3f, 1.0f};
+    sheet.Label(*sheet.Box("Title", 0, 20, sheetWidth, headerHeight - 20),
+                "Quintile sprites (" + std::to_string(names.size()) + ")", font, 52, {1.0f, 0.88f, 0.4f, 1.0f});
 
     const engine::AssetBundle& bundle = engine::AssetBundle::Load("image");
     const engine::Sprite* cellSprite = bundle.Find<engine::Sprite>("Round_Rect");
@@ -81,18 +62,18 @@ void Build(const gallery::PageContext& context) {
         const float left = static_cast<float>(index % columns) * cellWidth;
         const float top = static_cast<float>(headerHeight + static_cast<int>(index / columns) * cellHeight);
         engine::GameObject* cell =
-            Box(*root, "Cell", left + gap, top + gap, left + cellWidth - gap, top + cellHeight - gap, height);
+            sheet.Box("Cell", left + gap, top + gap, left + cellWidth - gap, top + cellHeight - gap);
         auto* card = cell->AddComponent<engine::Image>();
         card->sprite = cellSprite;
         card->color = {0.25f, 0.18f, 0.48f, 1.0f};
-        engine::GameObject* picture = Box(*root, names[index], left + 2 * gap, top + 2 * gap,
-                                          left + cellWidth - 2 * gap, top + cellHeight - labelHeight, height);
+        engine::GameObject* picture = sheet.Box(names[index], left + 2 * gap, top + 2 * gap, left + cellWidth - 2 * gap,
+                                                top + cellHeight - labelHeight);
         auto* image = picture->AddComponent<engine::Image>();
         image->sprite = &bundle.LoadAsset<engine::Sprite>(names[index]);
         image->preserveAspect = true;
-        engine::GameObject* caption = Box(*root, "Caption", left + gap, top + cellHeight - labelHeight,
-                                          left + cellWidth - gap, top + cellHeight - gap, height);
-        Label(*caption, names[index], 19, scale)->color = {0.93f, 0.9f, 1.0f, 1.0f};
+        engine::GameObject* caption = sheet.Box("Caption", left + gap, top + cellHeight - labelHeight,
+                                                left + cellWidth - gap, top + cellHeight - gap);
+        sheet.Label(*caption, names[index], font, 19, {0.93f, 0.9f, 1.0f, 1.0f});
     }
 }
 

@@ -8,11 +8,10 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/ArabicShaper.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "text/TextPlus.h"
 #include "tools/gallery/GalleryPage.h"
+#include "tools/gallery/PixelSheet.h"
 
 namespace {
 
@@ -27,6 +26,7 @@ constexpr int sectionGap = 20;
 constexpr int footer = 30;
 constexpr float gap = 10.0f;
 constexpr int sampleSize = 50;
+const std::string captionFont = "Font/MSYHTTF";
 
 struct Effect {
     const char* name;
@@ -143,58 +143,38 @@ int PageHeight() {
     return height;
 }
 
-/// A child rectangle from (left, top) to (right, bottom) in page pixels from the top-left corner.
-engine::GameObject* Box(engine::GameObject& parent, const char* name, float left, float top, float right,
-                        float bottom) {
-    const auto height = static_cast<float>(PageHeight());
-    return gallery::Stretch(parent, name, {left / pageWidth, 1.0f - bottom / height},
-                            {right / pageWidth, 1.0f - top / height});
-}
-
-/// A plain label, its size given in page pixels.
-engine::Text* Caption(engine::GameObject& box, const std::string& text, float pixels, Color color) {
-    auto* label = box.AddComponent<engine::Text>();
-    label->text = text;
-    label->font = "Font/MSYHTTF";
-    label->fontSize = static_cast<int>(pixels * engine::Canvas::referenceHeight / static_cast<float>(PageHeight()));
-    label->alignment = engine::TextAnchor::MiddleLeft;
-    label->color = color;
-    return label;
-}
-
 void Build(const gallery::PageContext&) {
-    const float unitsPerPixel = engine::Canvas::referenceHeight / static_cast<float>(PageHeight());
+    const auto height = static_cast<float>(PageHeight());
     engine::GameObject* root = gallery::CreateCanvas("Labels");
-    Box(*root, "Backdrop", 0, 0, pageWidth, static_cast<float>(PageHeight()))->AddComponent<engine::Image>()->color = {
-        0.14f, 0.09f, 0.3f, 1.0f};
-    Caption(*Box(*root, "Title", 40, 20, pageWidth - 40, headerHeight - 20), "TextPlus effects", 56,
-            {1.0f, 0.88f, 0.4f, 1.0f})
-        ->alignment = engine::TextAnchor::MiddleCenter;
+    const gallery::PixelSheet sheet(*root, pageWidth, height);
+    sheet.Box("Backdrop", 0, 0, pageWidth, height)->AddComponent<engine::Image>()->color = {0.14f, 0.09f, 0.3f, 1.0f};
+    sheet.Label(*sheet.Box("Title", 40, 20, pageWidth - 40, headerHeight - 20), "TextPlus effects", captionFont, 56,
+                {1.0f, 0.88f, 0.4f, 1.0f});
 
     const engine::Sprite* cellSprite = engine::AssetBundle::Load("image").Find<engine::Sprite>("Round_Rect");
     const std::array<std::string, 4> samples = Samples();
     float top = headerHeight;
     for (const Effect& effect : Effects()) {
-        Caption(*Box(*root, "Caption", 30, top, pageWidth - 30, top + captionHeight), effect.name, 30,
-                {0.85f, 0.8f, 1.0f, 1.0f});
+        sheet.Label(*sheet.Box("Caption", 30, top, pageWidth - 30, top + captionHeight), effect.name, captionFont, 30,
+                    {0.85f, 0.8f, 1.0f, 1.0f}, engine::TextAnchor::MiddleLeft);
         const std::size_t columns = effect.preset ? 1 : 2;
         const float cellWidth = (pageWidth - 40.0f) / static_cast<float>(columns);
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const float left = 20.0f + static_cast<float>(i % columns) * cellWidth;
             const float right = left + cellWidth - gap;
             const float upper = top + captionHeight + static_cast<float>(i / columns) * sampleHeight;
-            engine::GameObject* cell = Box(*root, "Cell", left, upper, right, upper + sampleHeight - gap);
+            engine::GameObject* cell = sheet.Box("Cell", left, upper, right, upper + sampleHeight - gap);
             auto* card = cell->AddComponent<engine::Image>();
             card->sprite = cellSprite;
             card->color = effect.preset ? Color{0.66f, 0.6f, 0.78f, 1.0f} : Color{0.25f, 0.18f, 0.48f, 1.0f};
             engine::GameObject* holder =
-                Box(*root, "Sample", left + gap, upper, right - gap, upper + sampleHeight - gap);
+                sheet.Box("Sample", left + gap, upper, right - gap, upper + sampleHeight - gap);
             // Effects are set on an inactive label, so a preset applies when it is first enabled.
             holder->SetActive(false);
             auto* label = holder->AddComponent<TextPlus>();
             label->text = samples[i];
             label->font = "Font/FZZDHJW";
-            label->fontSize = static_cast<int>(static_cast<float>(sampleSize) * unitsPerPixel);
+            label->fontSize = sheet.FontSize(sampleSize);
             label->alignment = engine::TextAnchor::MiddleCenter;
             label->wrap = false;
             effect.apply(*label);

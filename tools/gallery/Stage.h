@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace gallery {
+
+/// Opens scene `name` as the game does when it starts on it: the screen measured against the design,
+/// the player's data loaded and the language chosen (the loading screen does these itself), then
+/// `prepare` (sample data, the remote switch), then the scene built and its first frame run. Its pop-ups
+/// find the screen layer, the mask and the pools they take, and are fitted to the screen.
+void OpenScene(std::string_view name, const std::function<void()>& prepare = {});
+
+/// Takes away the ready-go intro that a new board plays, so a pop-up opened next is the only one over
+/// the board.
+void RemoveBoardIntro();
+
+/// The scene that opens template `name` in the game: "Game" for the board's own pieces, "Main" for the
+/// others.
+std::string_view HostScene(std::string_view templateName);
+
+/// Opens the template in its host scene the way the game opens a screen, under the screen layer.
+void ShowTemplate(const std::string& name);
+
+}  // namespace gallery
