@@ -137,37 +137,36 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
 }
 
 const Mesh* Renderer::LayOut(Text& text, GlyphAtlas*& atlas) {
-    atlas = fonts_.AtlasOf(FontLookup::Current().Get(text.font), text.fontSize);
-    if (!atlas) return nullptr;
-    const int width = atlas->Width();
-    const int height = atlas->Height();
+    // A layout may grow or drop atlases of its font (new glyphs, sizes tried by best fit): glyphs placed
+    // before that have stale coordinates, and the second request lays the text out again.
+    text.GetMesh();
     const Mesh* glyphs = &text.GetMesh();
-    // New glyphs grew the atlas under the layout: glyphs placed before the growth have stale coordinates.
-    if (atlas->Width() != width || atlas->Height() != height) glyphs = &text.GetMesh();
-    return glyphs;
+    atlas = fonts_.AtlasOf(FontLookup::Current().Get(text.font), text.DrawnFontSize());
+    return atlas ? glyphs : nullptr;
 }
 
 void Renderer::DrawCaret(const InputField& field, Text& text, const Mesh& glyphs, const Matrix4& toWorld,
                          const Clip& clip) {
     if (std::fmod(Time::UnscaledSinceStart() - blinkSince_, blinkPeriod) >= blinkPeriod / 2) return;
     Font& font = FontLookup::Current().Get(text.font);
+    const int size = text.DrawnFontSize();
     const Rect area = text.GetGameObject()->GetRectTransform()->GetRect();
     const std::u32string characters = Utf8::Decode(text.text);
     const std::size_t quads = glyphs.vertices.size() / 4;
     const std::size_t caret = std::min({field.CaretPosition(), characters.size(), quads});
     // The pen before a glyph is its quad's left edge less the glyph's own offset.
     const auto penBefore = [&](std::size_t glyph) {
-        return glyphs.vertices[4 * glyph].position.x - font.GetGlyph(characters[glyph], text.fontSize).offset.x;
+        return glyphs.vertices[4 * glyph].position.x - font.GetGlyph(characters[glyph], size).offset.x;
     };
     float x = area.x + area.width * HorizontalFraction(text.alignment);
     if (caret > 0) {
-        x = penBefore(caret - 1) + font.GetGlyph(characters[caret - 1], text.fontSize).advance;
+        x = penBefore(caret - 1) + font.GetGlyph(characters[caret - 1], size).advance;
     } else if (quads > 0) {
         x = penBefore(0);
     }
-    const float lineHeight = font.LineHeight(text.fontSize);
+    const float lineHeight = font.LineHeight(size);
     const float top = area.y + area.height - (area.height - lineHeight) * VerticalFraction(text.alignment);
-    const float width = std::max(2.0f, static_cast<float>(text.fontSize) / 12.0f);
+    const float width = std::max(2.0f, static_cast<float>(size) / 12.0f);
     const Color32 tone = Color32::From(text.color);
     caret_.Clear();
     caret_.AddQuad({{x, top, 0.0f}, tone, {}}, {{x + width, top, 0.0f}, tone, {}},

@@ -30,7 +30,9 @@ requires std::is_base_of_v<Text, T> ComponentRegistry::Registration<T> RegisterT
         .Field("alignment", &Text::alignment, TextAnchorNames())
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("supportRichText", &Text::supportRichText)
-        .Field("wrap", &Text::wrap);
+        .Field("wrap", &Text::wrap)
+        .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
+        .Field("resizeTextMinSize", &Text::resizeTextMinSize);
 }
 
 }  // namespace engine

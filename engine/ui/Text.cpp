@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -103,6 +104,55 @@ float Advance(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, std::si
     return width;
 }
 
+/// The glyphs of a text at one size, broken into lines.
+struct TextBlock {
+    std::vector<PlacedGlyph> glyphs;
+    std::vector<Line> lines;
+};
+
+TextBlock LayOut(const std::vector<Character>& characters, Font& face, int size, float width, bool wrap) {
+    TextBlock block;
+    std::vector<PlacedGlyph>& glyphs = block.glyphs;
+    glyphs.reserve(characters.size());
+    Line current{0, 0};
+    std::optional<std::size_t> lastSpace;
+    float lineWidth = 0.0f;
+    for (const Character& character : characters) {
+        if (character.codePoint == lineBreak) {
+            current.end = glyphs.size();
+            block.lines.push_back(current);
+            current = {glyphs.size(), 0};
+            lastSpace.reset();
+            lineWidth = 0.0f;
+            continue;
+        }
+        const bool isSpace = character.codePoint == U' ';
+        const Glyph glyph = face.GetGlyph(character.codePoint, size);
+        if (wrap && !isSpace && glyphs.size() > current.begin && lineWidth + glyph.advance > width) {
+            // Break after the last space of the line, or before this character when the word fills it.
+            const std::size_t split = lastSpace ? *lastSpace + 1 : glyphs.size();
+            block.lines.push_back({current.begin, split});
+            current = {split, 0};
+            lineWidth = Advance(glyphs, split, glyphs.size());
+            lastSpace.reset();
+        }
+        glyphs.push_back({glyph, character.color, isSpace});
+        lineWidth += glyph.advance;
+        if (isSpace) lastSpace = glyphs.size() - 1;
+    }
+    current.end = glyphs.size();
+    block.lines.push_back(current);
+    return block;
+}
+
+/// Width of the widest line and height of the block.
+Vector2 Extent(const TextBlock& block, Font& face, int size, float lineSpacing) {
+    float widest = 0.0f;
+    for (const Line& line : block.lines) widest = std::max(widest, LineWidth(block.glyphs, line));
+    const float lineStep = face.LineHeight(size) * lineSpacing;
+    return {widest, face.LineHeight(size) + static_cast<float>(block.lines.size() - 1) * lineStep};
+}
+
 }  // namespace
 
 bool Text::MeshIsCurrent() {
@@ -112,8 +162,9 @@ bool Text::MeshIsCurrent() {
     return built->text == text && built->font == font && built->face == &face &&
            built->placementVersion == face.PlacementVersion() && built->fontSize == fontSize &&
            built->alignment == alignment && built->lineSpacing == lineSpacing &&
-           built->supportRichText == supportRichText && built->wrap == wrap && built->color == color &&
-           built->area == LocalRect();
+           built->supportRichText == supportRichText && built->wrap == wrap &&
+           built->resizeTextForBestFit == resizeTextForBestFit && built->resizeTextMinSize == resizeTextMinSize &&
+           built->color == color && built->area == LocalRect();
 }
 
 void Text::OnPopulateMesh(Mesh& mesh) {
@@ -133,53 +184,36 @@ void Text::BuildGlyphMesh(Mesh& mesh) {
     const Rect area = LocalRect();
     const std::vector<Character> characters = Parse(Utf8::Decode(text), color, supportRichText);
 
-    std::vector<PlacedGlyph> glyphs;
-    glyphs.reserve(characters.size());
-    std::vector<Line> lines;
-    Line current{0, 0};
-    std::optional<std::size_t> lastSpace;
-    float width = 0.0f;
-    for (const Character& character : characters) {
-        if (character.codePoint == lineBreak) {
-            current.end = glyphs.size();
-            lines.push_back(current);
-            current = {glyphs.size(), 0};
-            lastSpace.reset();
-            width = 0.0f;
-            continue;
+    int size = fontSize;
+    TextBlock block = LayOut(characters, face, size, area.width, wrap);
+    if (resizeTextForBestFit) {
+        for (;;) {
+            const Vector2 extent = Extent(block, face, size, lineSpacing);
+            if (size <= resizeTextMinSize || (extent.x <= area.width && extent.y <= area.height)) break;
+            // Advances grow with the size about linearly: jump close to the width that fits, then step.
+            const float widthShare = extent.x > area.width ? area.width / extent.x : 1.0f;
+            size = std::max(resizeTextMinSize,
+                            std::min(size - 1, static_cast<int>(static_cast<float>(size) * widthShare)));
+            block = LayOut(characters, face, size, area.width, wrap);
         }
-        const bool isSpace = character.codePoint == U' ';
-        const Glyph glyph = face.GetGlyph(character.codePoint, fontSize);
-        if (wrap && !isSpace && glyphs.size() > current.begin && width + glyph.advance > area.width) {
-            // Break after the last space of the line, or before this character when the word fills it.
-            const std::size_t split = lastSpace ? *lastSpace + 1 : glyphs.size();
-            lines.push_back({current.begin, split});
-            current = {split, 0};
-            width = Advance(glyphs, split, glyphs.size());
-            lastSpace.reset();
-        }
-        glyphs.push_back({glyph, character.color, isSpace});
-        width += glyph.advance;
-        if (isSpace) lastSpace = glyphs.size() - 1;
     }
-    current.end = glyphs.size();
-    lines.push_back(current);
+    (*built_)->drawnSize = size;
 
-    const float lineStep = face.LineHeight(fontSize) * lineSpacing;
-    const float blockHeight = face.LineHeight(fontSize) + static_cast<float>(lines.size() - 1) * lineStep;
+    const float lineStep = face.LineHeight(size) * lineSpacing;
+    const float blockHeight = Extent(block, face, size, lineSpacing).y;
     const float top = area.y + area.height - (area.height - blockHeight) * VerticalFraction(alignment);
-    float baseline = top - face.Ascent(fontSize);
-    for (const Line& line : lines) {
-        float pen = area.x + (area.width - LineWidth(glyphs, line)) * HorizontalFraction(alignment);
+    float baseline = top - face.Ascent(size);
+    for (const Line& line : block.lines) {
+        float pen = area.x + (area.width - LineWidth(block.glyphs, line)) * HorizontalFraction(alignment);
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            const Glyph& glyph = glyphs[i].glyph;
+            const Glyph& glyph = block.glyphs[i].glyph;
             const float left = pen + glyph.offset.x;
             const float right = left + glyph.size.x;
             const float upper = baseline + glyph.offset.y;
             const float lower = upper - glyph.size.y;
             const Vector2 uvMin = glyph.uvTopLeft;
             const Vector2 uvMax = glyph.uvBottomRight;
-            const Color32 tone = glyphs[i].color;
+            const Color32 tone = block.glyphs[i].color;
             mesh.AddQuad({{left, upper, 0.0f}, tone, uvMin}, {{right, upper, 0.0f}, tone, {uvMax.x, uvMin.y}},
                          {{right, lower, 0.0f}, tone, uvMax}, {{left, lower, 0.0f}, tone, {uvMin.x, uvMax.y}});
             pen += glyph.advance;
@@ -202,6 +236,9 @@ void Text::RememberLayout() {
     built->lineSpacing = lineSpacing;
     built->supportRichText = supportRichText;
     built->wrap = wrap;
+    built->resizeTextForBestFit = resizeTextForBestFit;
+    built->resizeTextMinSize = resizeTextMinSize;
+    built->drawnSize = fontSize;
     built->color = color;
     built->area = LocalRect();
 }

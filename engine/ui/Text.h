@@ -31,6 +31,13 @@ public:
     bool supportRichText = true;
     /// Breaks lines that would leave the rectangle, after the last space where there is one.
     bool wrap = true;
+    /// Draws at the largest size from `fontSize` down to `resizeTextMinSize` at which the text fits its
+    /// rectangle (at the smallest size if none does), so a long translation or amount stays inside.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+
+    /// The size the current mesh was laid out at: `fontSize`, or the size best fit chose.
+    int DrawnFontSize() const { return *built_ ? (*built_)->drawnSize : fontSize; }
 
 protected:
     void OnPopulateMesh(Mesh& mesh) final;
@@ -56,6 +63,9 @@ private:
         float lineSpacing = 0.0f;
         bool supportRichText = false;
         bool wrap = false;
+        bool resizeTextForBestFit = false;
+        int resizeTextMinSize = 0;
+        int drawnSize = 0;
         Color color;
         Rect area;
     };

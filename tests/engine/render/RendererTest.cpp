@@ -187,6 +187,21 @@ TEST_F(RendererTest, ALabelWhoseSizeRunsThroughMoreSizesThanAreKeptDrawsTheSameW
     EXPECT_EQ(InkOf(*label, black), ink);
 }
 
+TEST_F(RendererTest, ABestFitLabelDrawsTheSameAsAPlainLabelAtTheSizeItChose) {
+    GameObject* canvas = quintile::test::MakeCanvas();
+    Text* fitted = Label(canvas, {100, 600}, {300, 120}, "Font/MSYHTTF", "SR4567.65 SR2368.00", 80);
+    fitted->resizeTextForBestFit = true;
+    harness.Step();
+    const int chosen = fitted->DrawnFontSize();
+    ASSERT_LT(chosen, 80);
+    Text* plain = Label(canvas, {100, 100}, {300, 120}, "Font/MSYHTTF", fitted->text, chosen);
+    harness.Step();
+    // Glyphs from the atlas of another size would put other ink on the frame.
+    const int ink = InkOf(*plain, black);
+    ASSERT_GT(ink, 100);
+    EXPECT_EQ(InkOf(*fitted, black), ink);
+}
+
 TEST_F(RendererTest, GlyphsPlacedBeforeTheAtlasGrewStillDrawThemselves) {
     // Scaled to cancel the canvas: a unit is a pixel, so equal glyphs land on equal pixels.
     GameObject* holder = MakeBox("Holder", quintile::test::MakeCanvas(), {0, 0}, {540, 960});

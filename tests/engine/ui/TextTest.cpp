@@ -123,6 +123,34 @@ TEST(TextTest, LinesBreakAtLineBreaksAndWrapInsideTheRectangle) {
     }
 }
 
+TEST(TextTest, BestFitDrawsAtTheLargestSizeThatFitsTheRectangle) {
+    struct Case {
+        const char* text;
+        bool wrap;
+        int minSize;
+        float drawnSize;  // a fixed-font glyph is as tall as its size
+    };
+    // A 100 × 40 box; at size 20 a glyph is 10 wide and a line 20 high.
+    const Case cases[] = {
+        {"abcdefghij", false, 10, 20},                                // fits as it is
+        {"abcdefghijklmnopqrst", false, 10, 10},                      // twice too wide
+        {"abcdefghijklmnopqrstuvwxyzabcdefghijklmn", false, 14, 14},  // never below the smallest size
+        {"abcd efgh ijkl mnop qrst", true, 10, 14},                   // wrapped: shrinks until two lines fit the height
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::testing::Harness harness;
+        Text* label = MakeLabel(c.text, {100, 40});
+        label->wrap = c.wrap;
+        label->resizeTextForBestFit = true;
+        label->resizeTextMinSize = c.minSize;
+        const engine::Mesh& mesh = label->GetMesh();
+        ASSERT_FALSE(mesh.vertices.empty());
+        EXPECT_FLOAT_EQ(mesh.vertices[0].position.y - mesh.vertices[3].position.y, c.drawnSize);
+        EXPECT_EQ(label->fontSize, 20) << "the template's size stays what it was";
+    }
+}
+
 /// Moves every glyph 100 units right and paints it green after each rebuild, as the extended label does.
 class ShiftedLabel : public Text {
 public:
@@ -165,6 +193,8 @@ TEST(TextTest, AnUnchangedLabelIsNotLaidOutAgainAndAnyChangeRebuildsIt) {
         {"spacing", [](ShiftedLabel& label) { label.lineSpacing = 2.0f; }},
         {"rich text", [](ShiftedLabel& label) { label.supportRichText = false; }},
         {"wrap", [](ShiftedLabel& label) { label.wrap = false; }},
+        {"best fit", [](ShiftedLabel& label) { label.resizeTextForBestFit = true; }},
+        {"smallest size", [](ShiftedLabel& label) { label.resizeTextMinSize = 4; }},
         {"rectangle", [](ShiftedLabel& label) { label.GetGameObject()->GetRectTransform()->sizeDelta.x = -300; }},
         {"parent's rectangle",
          [](ShiftedLabel& label) { label.GetGameObject()->Parent()->GetRectTransform()->sizeDelta.x += 10; }},
