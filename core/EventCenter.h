@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "core/BaseManager.h"
@@ -58,12 +59,12 @@ private:
     EventInfo<T...>* Find(EventType type) {
         const auto it = eventDic.find(type);
         if (it == eventDic.end()) return nullptr;
-        auto* record = dynamic_cast<EventInfo<T...>*>(it->second.get());
-        if (!record) {
+        // The records are final, so comparing types is the cast's check without its walk.
+        if (typeid(*it->second) != typeid(EventInfo<T...>)) {
             throw engine::Fault("event " + std::to_string(static_cast<int>(type)) +
                                 " is used with another listener form than its first subscription");
         }
-        return record;
+        return static_cast<EventInfo<T...>*>(it->second.get());
     }
 
     std::unordered_map<EventType, std::unique_ptr<IEventInfo>> eventDic;

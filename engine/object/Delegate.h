@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <limits>
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -75,7 +75,8 @@ public:
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (a.lambdaId_ != 0 || b.lambdaId_ != 0) return a.lambdaId_ == b.lambdaId_;
-        return a.object_ == b.object_ && a.owner_ == b.owner_ && a.method_ == b.method_ && a.methodType_ &&
+        return a.object_ == b.object_ && a.owner_ == b.owner_ &&
+               std::memcmp(a.method_.data(), b.method_.data(), sizeof(MethodBytes)) == 0 && a.methodType_ &&
                b.methodType_ && (a.methodType_ == b.methodType_ || *a.methodType_ == *b.methodType_);
     }
 
@@ -151,57 +152,50 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t noSlot = std::numeric_limits<std::uint32_t>::max();
-
     struct Entry {
         Delegate<Args...> delegate;
-        bool removed = false;
+        std::uint64_t hash = 0;
         /// Calls that began up to this serial still run the entry after its removal.
         std::uint64_t removedAfterCall = 0;
+        bool removed = false;
     };
 
-    /// The entries plus an open-addressing table from a delegate's hash to its entry, for removals.
+    /// The entries plus an open-addressing table from a delegate's hash to its entry, for removals
+    /// that are not of the newest entry. The table covers the first `indexed` entries and catches up
+    /// only when such a removal needs it, so adding is a push. A bucket names its entry by serial
+    /// (position + `base`), so dropping removed entries from either end moves no bucket; buckets of
+    /// removed entries stay until the next rebuild and are told apart by their entry.
     struct State {
         std::vector<Entry> entries;
-        /// A slot's tag is part of its hash, so most probes need not look at the entry.
         struct Bucket {
-            std::uint32_t slot = noSlot;
-            std::uint32_t tag = 0;
+            std::uint32_t serial = 0;
+            std::uint32_t tag = 0;  // 0: empty
         };
         std::vector<Bucket> table;
         std::size_t tableUsed = 0;
+        std::size_t indexed = 0;
+        std::uint32_t base = 0;
         std::size_t live = 0;
         std::size_t removedCount = 0;
         std::uint64_t callSerial = 0;
         int callDepth = 0;
 
         void Add(Delegate<Args...> delegate) {
-            if ((tableUsed + 1) * 2 > table.size()) RebuildTable();
-            const auto slot = static_cast<std::uint32_t>(entries.size());
-            entries.push_back({std::move(delegate)});
-            InsertInTable(slot);
+            const std::uint64_t hash = delegate.Hash();
+            entries.push_back({std::move(delegate), hash});
             ++live;
         }
 
         void Remove(const Delegate<Args...>& delegate) {
-            if (table.empty()) return;
+            if (live == 0) return;
             // Taking out the newest entry (a panel closing what it just opened) needs no look-up.
-            if (!entries.empty() && !entries.back().removed && entries.back().delegate == delegate) {
-                MarkRemoved(entries.back());
-            } else {
-                const std::uint64_t hash = delegate.Hash();
-                const auto tag = static_cast<std::uint32_t>(hash >> 32);
-                std::uint32_t last = noSlot;
-                for (std::size_t probe = Home(hash);; probe = Next(probe)) {
-                    const Bucket& bucket = table[probe];
-                    if (bucket.slot == noSlot) break;
-                    if (bucket.tag != tag || (last != noSlot && bucket.slot < last)) continue;
-                    const Entry& entry = entries[bucket.slot];
-                    if (!entry.removed && entry.delegate == delegate) last = bucket.slot;
-                }
-                if (last != noSlot) MarkRemoved(entries[last]);
+            std::size_t last = entries.size() - 1;
+            if (entries[last].removed || !(entries[last].delegate == delegate)) {
+                last = FindLast(delegate);
+                if (last == entries.size()) return;
             }
-            if (callDepth == 0) CompactIfSparse();
+            MarkRemoved(entries[last]);
+            if (callDepth == 0) Compact();
         }
 
         void Invoke(Args... args) {
@@ -211,7 +205,7 @@ private:
             struct Leave {
                 State& state;
                 ~Leave() {
-                    if (--state.callDepth == 0) state.CompactIfSparse();
+                    if (--state.callDepth == 0) state.Compact();
                 }
             } leave{*this};
             for (std::size_t i = 0; i < end; ++i) {
@@ -228,6 +222,22 @@ private:
             }
         }
 
+        /// The position of the last live entry equal to `delegate`, or the end.
+        std::size_t FindLast(const Delegate<Args...>& delegate) {
+            CatchUpTable();
+            const std::uint64_t hash = delegate.Hash();
+            const std::uint32_t tag = Tag(hash);
+            std::size_t last = entries.size();
+            for (std::size_t probe = Home(hash); table[probe].tag != 0; probe = Next(probe)) {
+                if (table[probe].tag != tag) continue;
+                const std::size_t slot = static_cast<std::uint32_t>(table[probe].serial - base);
+                if (slot >= entries.size() || (last != entries.size() && slot < last)) continue;
+                const Entry& entry = entries[slot];
+                if (!entry.removed && entry.hash == hash && entry.delegate == delegate) last = slot;
+            }
+            return last;
+        }
+
         void MarkRemoved(Entry& entry) {
             entry.removed = true;
             entry.removedAfterCall = callSerial;
@@ -235,32 +245,51 @@ private:
             ++removedCount;
         }
 
-        void CompactIfSparse() {
+        /// Drops removed entries at the ends at once and the rest once they outnumber the live ones.
+        void Compact() {
+            while (!entries.empty() && entries.back().removed) {
+                entries.pop_back();
+                --removedCount;
+            }
+            indexed = std::min(indexed, entries.size());
             if (removedCount <= live) return;
-            std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+            std::size_t front = 0;
+            while (entries[front].removed) ++front;
+            entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(front));
+            base += static_cast<std::uint32_t>(front);
+            indexed -= std::min(indexed, front);
+            if (front < removedCount) {
+                std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+                indexed = 0;
+                tableUsed = table.size();  // every bucket is stale: the next look-up rebuilds
+            }
             removedCount = 0;
-            RebuildTable();
         }
 
-        // Removed entries keep their place in the table until the next rebuild.
-        void RebuildTable() {
-            std::size_t size = 16;
-            while (size < 4 * (live + 1)) size *= 2;
-            table.assign(size, Bucket{});
-            tableUsed = 0;
-            for (std::size_t slot = 0; slot < entries.size(); ++slot) {
-                if (!entries[slot].removed) InsertInTable(static_cast<std::uint32_t>(slot));
+        void CatchUpTable() {
+            if ((tableUsed + entries.size() - indexed + 1) * 2 > table.size()) {
+                std::size_t size = 16;
+                while (size < 4 * (live + 1)) size *= 2;
+                // A table kept from a larger list spares the regrowth when it fills up again.
+                if (size < table.size() && table.size() <= 64 * (live + 1)) size = table.size();
+                table.assign(size, Bucket{});
+                tableUsed = 0;
+                indexed = 0;
+            }
+            for (; indexed < entries.size(); ++indexed) {
+                if (!entries[indexed].removed) InsertInTable(indexed);
             }
         }
 
-        void InsertInTable(std::uint32_t slot) {
-            const std::uint64_t hash = entries[slot].delegate.Hash();
+        void InsertInTable(std::size_t slot) {
+            const std::uint64_t hash = entries[slot].hash;
             std::size_t probe = Home(hash);
-            while (table[probe].slot != noSlot) probe = Next(probe);
-            table[probe] = {slot, static_cast<std::uint32_t>(hash >> 32)};
+            while (table[probe].tag != 0) probe = Next(probe);
+            table[probe] = {static_cast<std::uint32_t>(base + slot), Tag(hash)};
             ++tableUsed;
         }
 
+        static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32) | 1u; }
         std::size_t Home(std::uint64_t hash) const {
             return static_cast<std::size_t>(hash ^ (hash >> 29)) & (table.size() - 1);
         }
