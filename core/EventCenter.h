@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <unordered_map>
 
 #include "core/BaseManager.h"
@@ -59,8 +58,7 @@ private:
     EventInfo<T...>* Find(EventType type) {
         const auto it = eventDic.find(type);
         if (it == eventDic.end()) return nullptr;
-        // The records are final, so comparing types is the cast's check without its walk.
-        if (typeid(*it->second) != typeid(EventInfo<T...>)) {
+        if (it->second->form != &EventInfo<T...>::formTag) {
             throw engine::Fault("event " + std::to_string(static_cast<int>(type)) +
                                 " is used with another listener form than its first subscription");
         }

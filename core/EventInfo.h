@@ -9,5 +9,9 @@ template <class... T>
 class EventInfo final : public IEventInfo {
 public:
     static_assert(sizeof...(T) <= 1, "an event has no payload or one");
+    /// One address per form.
+    static constexpr char formTag = 0;
+
+    EventInfo() { form = &formTag; }
     engine::MulticastDelegate<T...> actions;
 };

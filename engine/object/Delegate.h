@@ -61,16 +61,18 @@ public:
     explicit operator bool() const { return invoke_ != nullptr; }
     const void* Target() const { return object_; }
 
-    /// Equal delegates hash alike.
+    /// Equal delegates hash alike. The low bits follow the object's address within its page, so
+    /// listeners made together sit side by side in a list's index; pages and members are spread.
     std::uint64_t Hash() const {
         if (lambdaId_ != 0) return lambdaId_ * 0x9E3779B97F4A7C15ULL;
-        std::uint64_t bits = reinterpret_cast<std::uintptr_t>(object_) ^ (owner_ << 32);
+        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object_));
+        std::uint64_t spread = (address >> 12) ^ (owner_ << 32);
         for (std::size_t i = 0; i < method_.size(); i += sizeof(std::uint64_t)) {
             std::uint64_t word = 0;
             std::memcpy(&word, method_.data() + i, sizeof(word));
-            bits = (bits ^ word) * 0x9E3779B97F4A7C15ULL;
+            spread = (spread ^ word) * 0x9E3779B97F4A7C15ULL;
         }
-        return bits;
+        return address + (spread ^ (spread >> 29));
     }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
@@ -158,22 +160,21 @@ private:
         /// Calls that began up to this serial still run the entry after its removal.
         std::uint64_t removedAfterCall = 0;
         bool removed = false;
+        /// The serial of the previous indexed entry with the same home, plus one (0: none).
+        std::uint32_t previous = 0;
     };
 
-    /// The entries plus an open-addressing table from a delegate's hash to its entry, for removals
-    /// that are not of the newest entry. The table covers the first `indexed` entries and catches up
-    /// only when such a removal needs it, so adding is a push. A bucket names its entry by serial
-    /// (position + `base`), so dropping removed entries from either end moves no bucket; buckets of
-    /// removed entries stay until the next rebuild and are told apart by their entry.
+    /// The entries plus an index from a delegate's hash to its newest entry, each entry naming the
+    /// one before it with the same home, for removals that are not of the newest entry. The index
+    /// covers the first `indexed` entries and catches up only when such a removal needs it, so
+    /// adding is a push. Entries are named by serial (position + `base`), so dropping removed entries
+    /// from either end moves nothing in the index.
     struct State {
         std::vector<Entry> entries;
-        struct Bucket {
-            std::uint32_t serial = 0;
-            std::uint32_t tag = 0;  // 0: empty
-        };
-        std::vector<Bucket> table;
-        std::size_t tableUsed = 0;
+        std::vector<std::uint32_t> heads;  // serial plus one, 0: none
         std::size_t indexed = 0;
+        /// Entries before it are all removed.
+        std::size_t deadFront = 0;
         std::uint32_t base = 0;
         std::size_t live = 0;
         std::size_t removedCount = 0;
@@ -208,7 +209,7 @@ private:
                     if (--state.callDepth == 0) state.Compact();
                 }
             } leave{*this};
-            for (std::size_t i = 0; i < end; ++i) {
+            for (std::size_t i = deadFront; i < end; ++i) {
                 Entry& entry = entries[i];
                 if (entry.removed && entry.removedAfterCall < serial) continue;
                 if (!entry.delegate.Alive()) {
@@ -224,18 +225,15 @@ private:
 
         /// The position of the last live entry equal to `delegate`, or the end.
         std::size_t FindLast(const Delegate<Args...>& delegate) {
-            CatchUpTable();
+            CatchUpIndex();
             const std::uint64_t hash = delegate.Hash();
-            const std::uint32_t tag = Tag(hash);
-            std::size_t last = entries.size();
-            for (std::size_t probe = Home(hash); table[probe].tag != 0; probe = Next(probe)) {
-                if (table[probe].tag != tag) continue;
-                const std::size_t slot = static_cast<std::uint32_t>(table[probe].serial - base);
-                if (slot >= entries.size() || (last != entries.size() && slot < last)) continue;
+            // Chains run from newer to older entries and end at one dropped from the front.
+            for (std::size_t slot = Slot(heads[Home(hash)]); slot < entries.size();
+                 slot = Slot(entries[slot].previous)) {
                 const Entry& entry = entries[slot];
-                if (!entry.removed && entry.hash == hash && entry.delegate == delegate) last = slot;
+                if (!entry.removed && entry.hash == hash && entry.delegate == delegate) return slot;
             }
-            return last;
+            return entries.size();
         }
 
         void MarkRemoved(Entry& entry) {
@@ -243,57 +241,56 @@ private:
             entry.removedAfterCall = callSerial;
             --live;
             ++removedCount;
+            while (deadFront < entries.size() && entries[deadFront].removed) ++deadFront;
         }
 
-        /// Drops removed entries at the ends at once and the rest once they outnumber the live ones.
+        /// Drops removed entries at the back at once and the rest once they outnumber the live ones.
         void Compact() {
             while (!entries.empty() && entries.back().removed) {
+                // The newest of its home: its chain goes on from the one before.
+                if (entries.size() <= indexed) heads[Home(entries.back().hash)] = entries.back().previous;
                 entries.pop_back();
                 --removedCount;
             }
             indexed = std::min(indexed, entries.size());
-            if (removedCount <= live) return;
-            std::size_t front = 0;
-            while (entries[front].removed) ++front;
+            deadFront = std::min(deadFront, entries.size());
+            // Calls skip a removed front, so it may grow longer before it is worth moving the rest.
+            if (removedCount <= live || (deadFront == removedCount && deadFront <= 3 * live)) return;
+            const std::size_t front = deadFront;
             entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(front));
             base += static_cast<std::uint32_t>(front);
             indexed -= std::min(indexed, front);
-            if (front < removedCount) {
+            deadFront = 0;
+            // Positions moved, or serials near their wrap: the next look-up rebuilds the index.
+            if (front < removedCount || base > (1u << 31)) {
                 std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+                heads.clear();
                 indexed = 0;
-                tableUsed = table.size();  // every bucket is stale: the next look-up rebuilds
+                base = 0;
             }
             removedCount = 0;
         }
 
-        void CatchUpTable() {
-            if ((tableUsed + entries.size() - indexed + 1) * 2 > table.size()) {
+        void CatchUpIndex() {
+            if (heads.size() < entries.size() || heads.size() > 64 * (entries.size() + 16)) {
                 std::size_t size = 16;
-                while (size < 4 * (live + 1)) size *= 2;
-                // A table kept from a larger list spares the regrowth when it fills up again.
-                if (size < table.size() && table.size() <= 64 * (live + 1)) size = table.size();
-                table.assign(size, Bucket{});
-                tableUsed = 0;
+                while (size < 2 * entries.size()) size *= 2;
+                heads.assign(size, 0);
                 indexed = 0;
             }
             for (; indexed < entries.size(); ++indexed) {
-                if (!entries[indexed].removed) InsertInTable(indexed);
+                Entry& entry = entries[indexed];
+                std::uint32_t& head = heads[Home(entry.hash)];
+                entry.previous = Slot(head) < indexed ? head : 0;
+                head = static_cast<std::uint32_t>(base + indexed + 1);
             }
         }
 
-        void InsertInTable(std::size_t slot) {
-            const std::uint64_t hash = entries[slot].hash;
-            std::size_t probe = Home(hash);
-            while (table[probe].tag != 0) probe = Next(probe);
-            table[probe] = {static_cast<std::uint32_t>(base + slot), Tag(hash)};
-            ++tableUsed;
+        /// The position named by a serial plus one; past the end for none or a dropped entry.
+        std::size_t Slot(std::uint32_t serialPlusOne) const {
+            return static_cast<std::uint32_t>(serialPlusOne - 1 - base);
         }
-
-        static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32) | 1u; }
-        std::size_t Home(std::uint64_t hash) const {
-            return static_cast<std::size_t>(hash ^ (hash >> 29)) & (table.size() - 1);
-        }
-        std::size_t Next(std::size_t probe) const { return (probe + 1) & (table.size() - 1); }
+        std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (heads.size() - 1); }
     };
 
     std::shared_ptr<State> state_;
