@@ -1,10 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -244,7 +244,8 @@ private:
             while (deadFront < entries.size() && entries[deadFront].removed) ++deadFront;
         }
 
-        /// Drops removed entries at the back at once and the rest once they outnumber the live ones.
+        /// Drops removed entries at the back at once and the rest once they outnumber the live ones; a
+        /// removed front, which calls skip, waits until it is three times their number.
         void Compact() {
             while (!entries.empty() && entries.back().removed) {
                 // The newest of its home: its chain goes on from the one before.
