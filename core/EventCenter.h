@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "core/BaseManager.h"
 #include "core/EventInfo.h"
@@ -43,9 +43,12 @@ private:
             record->actions.Add(std::move(listener));
             return;
         }
+        if (type < 0) throw engine::Fault("event " + std::to_string(static_cast<int>(type)) + " is not an event");
         auto record = std::make_unique<EventInfo<T...>>();
         record->actions.Add(std::move(listener));
-        eventDic.emplace(type, std::move(record));
+        const auto index = static_cast<std::size_t>(type);
+        if (index >= eventDic.size()) eventDic.resize(index + 1);
+        eventDic[index] = std::move(record);
     }
 
     template <class... T>
@@ -56,15 +59,16 @@ private:
     /// The record of `type`, or nothing when there is none; a record of another form is a fault.
     template <class... T>
     EventInfo<T...>* Find(EventType type) {
-        const auto it = eventDic.find(type);
-        if (it == eventDic.end()) return nullptr;
-        auto* record = dynamic_cast<EventInfo<T...>*>(it->second.get());
-        if (!record) {
+        const auto index = static_cast<std::size_t>(type);
+        IEventInfo* found = index < eventDic.size() ? eventDic[index].get() : nullptr;
+        if (!found) return nullptr;
+        if (found->form != &EventInfo<T...>::formTag) {
             throw engine::Fault("event " + std::to_string(static_cast<int>(type)) +
                                 " is used with another listener form than its first subscription");
         }
-        return record;
+        return static_cast<EventInfo<T...>*>(found);
     }
 
-    std::unordered_map<EventType, std::unique_ptr<IEventInfo>> eventDic;
+    /// Records by event type, which are small numbers from 0; a look-up is one index.
+    std::vector<std::unique_ptr<IEventInfo>> eventDic;
 };

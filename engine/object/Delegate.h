@@ -1,10 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -61,21 +61,24 @@ public:
     explicit operator bool() const { return invoke_ != nullptr; }
     const void* Target() const { return object_; }
 
-    /// Equal delegates hash alike.
+    /// Equal delegates hash alike. The low bits follow the object's address within its page, so
+    /// listeners made together sit side by side in a list's index; pages and members are spread.
     std::uint64_t Hash() const {
         if (lambdaId_ != 0) return lambdaId_ * 0x9E3779B97F4A7C15ULL;
-        std::uint64_t bits = reinterpret_cast<std::uintptr_t>(object_) ^ (owner_ << 32);
+        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object_));
+        std::uint64_t spread = (address >> 12) ^ (owner_ << 32);
         for (std::size_t i = 0; i < method_.size(); i += sizeof(std::uint64_t)) {
             std::uint64_t word = 0;
             std::memcpy(&word, method_.data() + i, sizeof(word));
-            bits = (bits ^ word) * 0x9E3779B97F4A7C15ULL;
+            spread = (spread ^ word) * 0x9E3779B97F4A7C15ULL;
         }
-        return bits;
+        return address + (spread ^ (spread >> 29));
     }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (a.lambdaId_ != 0 || b.lambdaId_ != 0) return a.lambdaId_ == b.lambdaId_;
-        return a.object_ == b.object_ && a.owner_ == b.owner_ && a.method_ == b.method_ && a.methodType_ &&
+        return a.object_ == b.object_ && a.owner_ == b.owner_ &&
+               std::memcmp(a.method_.data(), b.method_.data(), sizeof(MethodBytes)) == 0 && a.methodType_ &&
                b.methodType_ && (a.methodType_ == b.methodType_ || *a.methodType_ == *b.methodType_);
     }
 
@@ -151,57 +154,49 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t noSlot = std::numeric_limits<std::uint32_t>::max();
-
     struct Entry {
         Delegate<Args...> delegate;
-        bool removed = false;
+        std::uint64_t hash = 0;
         /// Calls that began up to this serial still run the entry after its removal.
         std::uint64_t removedAfterCall = 0;
+        bool removed = false;
+        /// The serial of the previous indexed entry with the same home, plus one (0: none).
+        std::uint32_t previous = 0;
     };
 
-    /// The entries plus an open-addressing table from a delegate's hash to its entry, for removals.
+    /// The entries plus an index from a delegate's hash to its newest entry, each entry naming the
+    /// one before it with the same home, for removals that are not of the newest entry. The index
+    /// covers the first `indexed` entries and catches up only when such a removal needs it, so
+    /// adding is a push. Entries are named by serial (position + `base`), so dropping removed entries
+    /// from either end moves nothing in the index.
     struct State {
         std::vector<Entry> entries;
-        /// A slot's tag is part of its hash, so most probes need not look at the entry.
-        struct Bucket {
-            std::uint32_t slot = noSlot;
-            std::uint32_t tag = 0;
-        };
-        std::vector<Bucket> table;
-        std::size_t tableUsed = 0;
+        std::vector<std::uint32_t> heads;  // serial plus one, 0: none
+        std::size_t indexed = 0;
+        /// Entries before it are all removed.
+        std::size_t deadFront = 0;
+        std::uint32_t base = 0;
         std::size_t live = 0;
         std::size_t removedCount = 0;
         std::uint64_t callSerial = 0;
         int callDepth = 0;
 
         void Add(Delegate<Args...> delegate) {
-            if ((tableUsed + 1) * 2 > table.size()) RebuildTable();
-            const auto slot = static_cast<std::uint32_t>(entries.size());
-            entries.push_back({std::move(delegate)});
-            InsertInTable(slot);
+            const std::uint64_t hash = delegate.Hash();
+            entries.push_back({std::move(delegate), hash});
             ++live;
         }
 
         void Remove(const Delegate<Args...>& delegate) {
-            if (table.empty()) return;
+            if (live == 0) return;
             // Taking out the newest entry (a panel closing what it just opened) needs no look-up.
-            if (!entries.empty() && !entries.back().removed && entries.back().delegate == delegate) {
-                MarkRemoved(entries.back());
-            } else {
-                const std::uint64_t hash = delegate.Hash();
-                const auto tag = static_cast<std::uint32_t>(hash >> 32);
-                std::uint32_t last = noSlot;
-                for (std::size_t probe = Home(hash);; probe = Next(probe)) {
-                    const Bucket& bucket = table[probe];
-                    if (bucket.slot == noSlot) break;
-                    if (bucket.tag != tag || (last != noSlot && bucket.slot < last)) continue;
-                    const Entry& entry = entries[bucket.slot];
-                    if (!entry.removed && entry.delegate == delegate) last = bucket.slot;
-                }
-                if (last != noSlot) MarkRemoved(entries[last]);
+            std::size_t last = entries.size() - 1;
+            if (entries[last].removed || !(entries[last].delegate == delegate)) {
+                last = FindLast(delegate);
+                if (last == entries.size()) return;
             }
-            if (callDepth == 0) CompactIfSparse();
+            MarkRemoved(entries[last]);
+            if (callDepth == 0) Compact();
         }
 
         void Invoke(Args... args) {
@@ -211,10 +206,10 @@ private:
             struct Leave {
                 State& state;
                 ~Leave() {
-                    if (--state.callDepth == 0) state.CompactIfSparse();
+                    if (--state.callDepth == 0) state.Compact();
                 }
             } leave{*this};
-            for (std::size_t i = 0; i < end; ++i) {
+            for (std::size_t i = deadFront; i < end; ++i) {
                 Entry& entry = entries[i];
                 if (entry.removed && entry.removedAfterCall < serial) continue;
                 if (!entry.delegate.Alive()) {
@@ -228,43 +223,75 @@ private:
             }
         }
 
+        /// The position of the last live entry equal to `delegate`, or the end.
+        std::size_t FindLast(const Delegate<Args...>& delegate) {
+            CatchUpIndex();
+            const std::uint64_t hash = delegate.Hash();
+            // Chains run from newer to older entries and end at one dropped from the front.
+            for (std::size_t slot = Slot(heads[Home(hash)]); slot < entries.size();
+                 slot = Slot(entries[slot].previous)) {
+                const Entry& entry = entries[slot];
+                if (!entry.removed && entry.hash == hash && entry.delegate == delegate) return slot;
+            }
+            return entries.size();
+        }
+
         void MarkRemoved(Entry& entry) {
             entry.removed = true;
             entry.removedAfterCall = callSerial;
             --live;
             ++removedCount;
+            while (deadFront < entries.size() && entries[deadFront].removed) ++deadFront;
         }
 
-        void CompactIfSparse() {
-            if (removedCount <= live) return;
-            std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+        /// Drops removed entries at the back at once and the rest once they outnumber the live ones; a
+        /// removed front, which calls skip, waits until it is three times their number.
+        void Compact() {
+            while (!entries.empty() && entries.back().removed) {
+                // The newest of its home: its chain goes on from the one before.
+                if (entries.size() <= indexed) heads[Home(entries.back().hash)] = entries.back().previous;
+                entries.pop_back();
+                --removedCount;
+            }
+            indexed = std::min(indexed, entries.size());
+            deadFront = std::min(deadFront, entries.size());
+            // Calls skip a removed front, so it may grow longer before it is worth moving the rest.
+            if (removedCount <= live || (deadFront == removedCount && deadFront <= 3 * live)) return;
+            const std::size_t front = deadFront;
+            entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(front));
+            base += static_cast<std::uint32_t>(front);
+            indexed -= std::min(indexed, front);
+            deadFront = 0;
+            // Positions moved, or serials near their wrap: the next look-up rebuilds the index.
+            if (front < removedCount || base > (1u << 31)) {
+                std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+                heads.clear();
+                indexed = 0;
+                base = 0;
+            }
             removedCount = 0;
-            RebuildTable();
         }
 
-        // Removed entries keep their place in the table until the next rebuild.
-        void RebuildTable() {
-            std::size_t size = 16;
-            while (size < 4 * (live + 1)) size *= 2;
-            table.assign(size, Bucket{});
-            tableUsed = 0;
-            for (std::size_t slot = 0; slot < entries.size(); ++slot) {
-                if (!entries[slot].removed) InsertInTable(static_cast<std::uint32_t>(slot));
+        void CatchUpIndex() {
+            if (heads.size() < entries.size() || heads.size() > 64 * (entries.size() + 16)) {
+                std::size_t size = 16;
+                while (size < 2 * entries.size()) size *= 2;
+                heads.assign(size, 0);
+                indexed = 0;
+            }
+            for (; indexed < entries.size(); ++indexed) {
+                Entry& entry = entries[indexed];
+                std::uint32_t& head = heads[Home(entry.hash)];
+                entry.previous = Slot(head) < indexed ? head : 0;
+                head = static_cast<std::uint32_t>(base + indexed + 1);
             }
         }
 
-        void InsertInTable(std::uint32_t slot) {
-            const std::uint64_t hash = entries[slot].delegate.Hash();
-            std::size_t probe = Home(hash);
-            while (table[probe].slot != noSlot) probe = Next(probe);
-            table[probe] = {slot, static_cast<std::uint32_t>(hash >> 32)};
-            ++tableUsed;
+        /// The position named by a serial plus one; past the end for none or a dropped entry.
+        std::size_t Slot(std::uint32_t serialPlusOne) const {
+            return static_cast<std::uint32_t>(serialPlusOne - 1 - base);
         }
-
-        std::size_t Home(std::uint64_t hash) const {
-            return static_cast<std::size_t>(hash ^ (hash >> 29)) & (table.size() - 1);
-        }
-        std::size_t Next(std::size_t probe) const { return (probe + 1) & (table.size() - 1); }
+        std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (heads.size() - 1); }
     };
 
     std::shared_ptr<State> state_;
