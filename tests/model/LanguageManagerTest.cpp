@@ -65,7 +65,7 @@ TEST(LanguageManagerTest, DeviceLanguageAndRegionChooseTheEntry) {
         EXPECT_EQ(language.rate, c.rate) << c.locale;
         EXPECT_EQ(language.countryTag, c.tag) << c.locale;
         EXPECT_EQ(language.culture.Name(), c.culture) << c.locale;
-        EXPECT_EQ(language.textDic.size(), c.index == 0 ? 0u : 82u) << c.locale << ": entry 0 loads no table";
+        EXPECT_EQ(language.textDic.empty(), c.index == 0) << c.locale << ": entry 0 loads no table";
     }
 }
 
@@ -156,13 +156,17 @@ TEST(LanguageManagerTest, PanelChangeSwapsMoneyAndTextsButKeepsTagAndCulture) {
     EXPECT_EQ(language.textDic.at(53), "Not enough money") << "the panel loads entry 0's table too";
 }
 
-TEST(LanguageManagerTest, EveryEntryHasItsTableOfEightyTwoLines) {
+TEST(LanguageManagerTest, EveryEntryHasAFullTable) {
     engine::testing::Harness harness{gameAssets};
     LanguageManager& language = LanguageManager::GetInstance();
+    language.LanguageChange();
+    // The screens' code reads lines up to 81; the tables grow together, line for line.
+    const std::size_t lines = language.textDic.size();
+    EXPECT_GE(lines, 82u);
     for (int index = 0; index < LanguageManager::entryCount; ++index) {
         language.languageIndex = index;
         language.LanguageChange();
-        EXPECT_EQ(language.textDic.size(), 82u) << language.languageNames[static_cast<std::size_t>(index)];
+        EXPECT_EQ(language.textDic.size(), lines) << language.languageNames[static_cast<std::size_t>(index)];
         EXPECT_FALSE(language.textDic[54].empty()) << language.languageNames[static_cast<std::size_t>(index)];
     }
 }

@@ -16,31 +16,18 @@
 
 #include "engine/platform/File.h"
 #include "tests/support/AssetFolder.h"
+#include "tests/support/ObjectFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quintile::test::AssetFolder;
+using quintile::test::ObjectFiles;
 
 /// Asset name → the first place that names it.
 using Uses = std::map<std::string, std::string>;
 
 const fs::path sourceRoot{QUINTILE_SOURCE_DIR};
-
-/// Every scene and template file of an asset root.
-std::vector<fs::path> ObjectFiles(const fs::path& assets) {
-    std::vector<fs::path> files;
-    if (fs::exists(assets / "Loading.json")) files.push_back(assets / "Loading.json");
-    for (const char* bundle : {"scene", "prefab"}) {
-        const fs::path folder = assets / "Android" / bundle;
-        if (!fs::is_directory(folder)) continue;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().extension() == ".json") files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 /// Text values "<bundle>:<name>" anywhere in a template, and the values of fields named `nameField` (if any).
 void CollectFromJson(const nlohmann::json& value, const std::string& bundle, const std::string& nameField,
