@@ -110,38 +110,84 @@ struct TextBlock {
     std::vector<Line> lines;
 };
 
-TextBlock LayOut(const std::vector<Character>& characters, Font& face, int size, float width, bool wrap) {
-    TextBlock block;
-    std::vector<PlacedGlyph>& glyphs = block.glyphs;
-    glyphs.reserve(characters.size());
-    Line current{0, 0};
+/// Arabic letters and their presentation forms: a paragraph holding them reads right to left.
+bool IsRightToLeft(char32_t codePoint) {
+    return (codePoint >= 0x0600 && codePoint <= 0x06FF) || (codePoint >= 0xFB50 && codePoint <= 0xFDFF) ||
+           (codePoint >= 0xFE70 && codePoint <= 0xFEFF);
+}
+
+/// Breaks glyphs [begin, end) into lines no wider than `width`, each after the last space that keeps it
+/// inside, or before the glyph that leaves it when a word fills the line. Spaces ending a line hang past it.
+void WrapLeftToRight(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, std::size_t end, float width,
+                     std::vector<Line>& lines) {
+    std::size_t lineBegin = begin;
     std::optional<std::size_t> lastSpace;
     float lineWidth = 0.0f;
+    for (std::size_t i = begin; i < end; ++i) {
+        const PlacedGlyph& placed = glyphs[i];
+        if (!placed.isSpace && i > lineBegin && lineWidth + placed.glyph.advance > width) {
+            const std::size_t split = lastSpace ? *lastSpace + 1 : i;
+            lines.push_back({lineBegin, split});
+            lineBegin = split;
+            lineWidth = Advance(glyphs, split, i);
+            lastSpace.reset();
+        }
+        lineWidth += placed.glyph.advance;
+        if (placed.isSpace) lastSpace = i;
+    }
+    lines.push_back({lineBegin, end});
+}
+
+/// The same for a right-to-left paragraph held in display order: its first line is the right end of the
+/// glyphs, so lines are filled from the end backwards and the space between two lines goes to the lower
+/// one's right end, where it hangs.
+void WrapRightToLeft(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, std::size_t end, float width,
+                     std::vector<Line>& lines) {
+    std::size_t lineEnd = end;
+    std::optional<std::size_t> lastSpace;
+    float lineWidth = 0.0f;
+    for (std::size_t i = end; i-- > begin;) {
+        const PlacedGlyph& placed = glyphs[i];
+        if (!placed.isSpace && i + 1 < lineEnd && lineWidth + placed.glyph.advance > width) {
+            const std::size_t split = lastSpace ? *lastSpace + 1 : i + 1;
+            lines.push_back({split, lineEnd});
+            lineEnd = split;
+            lineWidth = Advance(glyphs, i + 1, split);
+            lastSpace.reset();
+        }
+        lineWidth += placed.glyph.advance;
+        if (placed.isSpace) lastSpace = i;
+    }
+    lines.push_back({begin, lineEnd});
+}
+
+TextBlock LayOut(const std::vector<Character>& characters, Font& face, int size, float width, bool wrap) {
+    TextBlock block;
+    block.glyphs.reserve(characters.size());
+    std::size_t paragraph = 0;
+    bool rightToLeft = false;
+    const auto endParagraph = [&] {
+        const std::size_t end = block.glyphs.size();
+        if (!wrap) {
+            block.lines.push_back({paragraph, end});
+        } else if (rightToLeft) {
+            WrapRightToLeft(block.glyphs, paragraph, end, width, block.lines);
+        } else {
+            WrapLeftToRight(block.glyphs, paragraph, end, width, block.lines);
+        }
+        paragraph = end;
+        rightToLeft = false;
+    };
     for (const Character& character : characters) {
         if (character.codePoint == lineBreak) {
-            current.end = glyphs.size();
-            block.lines.push_back(current);
-            current = {glyphs.size(), 0};
-            lastSpace.reset();
-            lineWidth = 0.0f;
+            endParagraph();
             continue;
         }
-        const bool isSpace = character.codePoint == U' ';
-        const Glyph glyph = face.GetGlyph(character.codePoint, size);
-        if (wrap && !isSpace && glyphs.size() > current.begin && lineWidth + glyph.advance > width) {
-            // Break after the last space of the line, or before this character when the word fills it.
-            const std::size_t split = lastSpace ? *lastSpace + 1 : glyphs.size();
-            block.lines.push_back({current.begin, split});
-            current = {split, 0};
-            lineWidth = Advance(glyphs, split, glyphs.size());
-            lastSpace.reset();
-        }
-        glyphs.push_back({glyph, character.color, isSpace});
-        lineWidth += glyph.advance;
-        if (isSpace) lastSpace = glyphs.size() - 1;
+        rightToLeft = rightToLeft || IsRightToLeft(character.codePoint);
+        block.glyphs.push_back(
+            {face.GetGlyph(character.codePoint, size), character.color, character.codePoint == U' '});
     }
-    current.end = glyphs.size();
-    block.lines.push_back(current);
+    endParagraph();
     return block;
 }
 

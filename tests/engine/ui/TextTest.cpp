@@ -113,6 +113,11 @@ TEST(TextTest, LinesBreakAtLineBreaksAndWrapInsideTheRectangle) {
         // The space that ends a wrapped line hangs past it; the two lines are centred as a block.
         {"ab cd", 30, engine::TextAnchor::MiddleCenter, {{-10, 20}, {0, 20}, {10, 20}, {-10, 0}, {0, 0}}},
         {"ab", 60, engine::TextAnchor::LowerRight, {{10, -30}, {20, -30}}},
+        // Arabic arrives in display order, its first word at the right: the right end is the first line.
+        {"\uFE8F\uFE8F \uFE8D\uFE8D",
+         30,
+         engine::TextAnchor::UpperLeft,
+         {{-15, 50}, {-5, 50}, {-15, 30}, {-5, 30}, {5, 30}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
