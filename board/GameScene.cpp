@@ -1025,9 +1025,6 @@ void GameScene::ShowRateUS() {
 void GameScene::OnClick(const std::string& name) {
     AudioManager::GetInstance().Click();
     const int step = GameModel::GetInstance().specialData.step;
-    const auto openUnlessOpen = [](const std::string& screen) {
-        if (!engine::GameObject::Find(screen)) TryShowGameObject(screen);
-    };
     if (name == "CashOut_Btn") {
         if (step == 5) {
             cashout::OpenSpecialOrder();
@@ -1038,14 +1035,14 @@ void GameScene::OnClick(const std::string& name) {
         TryShowGameObject("Setting");
     } else if (name == "Paypal_Btn") {
         if (step <= 4) {
-            openUnlessOpen("SpecoialLayer");
+            TryShowGameObjectUnlessPresent("SpecoialLayer");
         } else {
             cashout::OpenRedeem("Paypal");
         }
     } else if (name == "Amz_Btn") {
         cashout::OpenRedeem("Amazon");
     } else if (name == "Gold_Btn") {
-        openUnlessOpen("ShopLayer");
+        TryShowGameObjectUnlessPresent("ShopLayer");
     } else if (name == "Task_Btn") {
         TryShowGameObject("QuestLayer");
     } else if (name == "Gift_Btn") {

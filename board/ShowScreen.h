@@ -13,6 +13,12 @@ inline void TryShowGameObject(const std::string& templateName) {
                        [&templateName] { GameManager::GetInstance().ShowGameObject(templateName); });
 }
 
+/// The same, unless a screen of that name is open already.
+inline void TryShowGameObjectUnlessPresent(const std::string& templateName) {
+    engine::RunGuarded("GameScene", "open " + templateName,
+                       [&templateName] { GameManager::GetInstance().ShowGameObjectUnlessPresent(templateName); });
+}
+
 template <class T>
 void TryShowGameObject(const std::string& templateName, const std::function<void(T&)>& init) {
     engine::RunGuarded("GameScene", "open " + templateName,
