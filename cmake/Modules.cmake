@@ -17,14 +17,3 @@ function(quintile_module target folder)
   set_property(GLOBAL APPEND PROPERTY QUINTILE_MODULES ${target})
   set_property(TARGET ${target} PROPERTY QUINTILE_FOLDER ${folder})
 endfunction()
-
-# Lets `target` include exactly `header` (a path from the source root) of a module above it, for a use
-# the design forces; the symbols come from the library that links `target` in the end.
-function(quintile_upward_use target header)
-  set(root ${PROJECT_BINARY_DIR}/modules/${target}-upward)
-  get_filename_component(parent ${root}/${header} DIRECTORY)
-  file(MAKE_DIRECTORY ${parent})
-  file(REMOVE ${root}/${header})
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${header} ${root}/${header} SYMBOLIC)
-  target_include_directories(${target} PRIVATE ${root})
-endfunction()
