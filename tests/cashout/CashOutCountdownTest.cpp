@@ -26,6 +26,20 @@ protected:
     }
     static std::string Label() { return TextOf("CO_CD"); }
 
+    struct Hosted {
+        engine::GameObject* host;
+        CashOutCountdown& countdown;
+    };
+    /// The menu's or the board's countdown on its scene object.
+    Hosted MakeCountdown(bool menu) {
+        if (menu) {
+            MenuHost& host = MakeHost<MenuHost>();
+            return {host.GetGameObject(), host.countdown};
+        }
+        BoardHost& host = MakeHost<BoardHost>();
+        return {host.GetGameObject(), host.countdown};
+    }
+
     /// The special order in review for a day, as the cash-out confirm leaves it.
     void CashedOut() { quintile::test::PutSpecialOrderInReview(harness.Now(), engine::TimeSpan::FromDays(1)); }
 };
@@ -64,10 +78,7 @@ TEST_F(CashOutCountdownTest, ADayRunOutSetsTheTargetToTheBalanceInWholeTens) {
             model().specialData = SpecialEventData();
             data().ppMoney = c.balance;
             model().specialData.endTime = StoredTime::Write(harness.Now().AddSeconds(2));
-            engine::GameObject* host =
-                menu ? MakeHost<MenuHost>().GetGameObject() : MakeHost<BoardHost>().GetGameObject();
-            CashOutCountdown& countdown =
-                menu ? host->GetComponent<MenuHost>()->countdown : host->GetComponent<BoardHost>()->countdown;
+            auto [host, countdown] = MakeCountdown(menu);
             countdown.CashOutCD();
             harness.Advance(3.5f);
             EXPECT_EQ(model().specialData.step, 3);
@@ -95,10 +106,7 @@ TEST_F(CashOutCountdownTest, ADayThatEndedWhileNoSceneWasOpenIsClosedWhenTheCoun
             model().specialData.endTime = StoredTime::Write(harness.Now().AddHours(-3));
             model().SaveSpecialData();
             data().ppMoney = 987.65f;
-            engine::GameObject* host =
-                menu ? MakeHost<MenuHost>().GetGameObject() : MakeHost<BoardHost>().GetGameObject();
-            CashOutCountdown& countdown =
-                menu ? host->GetComponent<MenuHost>()->countdown : host->GetComponent<BoardHost>()->countdown;
+            auto [host, countdown] = MakeCountdown(menu);
             countdown.CashOutCD();
             harness.Advance(0.6f);
             EXPECT_EQ(model().specialData.step, 3);
