@@ -8,8 +8,10 @@ const std::map<std::string, engine::SpriteBorder, std::less<>>& SpriteBorders() 
     // Left, bottom, right, top in pixels, read off each source's shapes.
     static const std::map<std::string, engine::SpriteBorder, std::less<>> borders{
         {"Badge_Amount", {86, 0, 86, 0}},  // the tails; the band is as tall as the badge
-        {"Panel_BG", {64, 64, 64, 80}},    // corners of radius 56 from a 6-pixel margin; the top highlight
-        {"Panel_Ribbon", {124, 0, 124, 0}}, {"Round_Rect", {28, 28, 28, 28}},
+        {"Panel_BG", {64, 64, 64, 80}},    // corners of radius 56 from a 6-pixel margin; the top highlight;
+                                           // drawn sliced only, so small
+        {"Panel_Ribbon", {124, 0, 124, 0}},
+        {"Round_Rect", {28, 28, 28, 28}},
         {"Toast_BG", {72, 0, 72, 0}},  // a pill: its round ends
     };
     return borders;
