@@ -158,7 +158,7 @@ engine::Transform& GameScene::Child(const std::string& name) const {
 }
 
 void GameScene::AddEventListener() {
-    countdown.AddEventListener();
+    countdown.AddEventListener(*this);
     auto& bus = EventCenter::GetInstance();
     bus.AddEventListener<Element*>(EXCHANGE_MOVE, {this, &GameScene::ExchangeMove});
     bus.AddEventListener(REMOVE_END_CREATE, {this, &GameScene::RemoveEndCreate});
@@ -177,28 +177,6 @@ void GameScene::AddEventListener() {
                                                                             {this, &GameScene::TaskListener});
     bus.AddEventListener(TASK_LITENER, {this, &GameScene::TaskLightOff});
     bus.AddEventListener(SWITCH_CHANGE, {this, &GameScene::SwitchChange});
-}
-
-void GameScene::RemoveEventListener() {
-    countdown.RemoveEventListener();
-    auto& bus = EventCenter::GetInstance();
-    bus.RemoveEventListener<Element*>(EXCHANGE_MOVE, {this, &GameScene::ExchangeMove});
-    bus.RemoveEventListener(REMOVE_END_CREATE, {this, &GameScene::RemoveEndCreate});
-    bus.RemoveEventListener<int>(HP_CHANGE, {this, &GameScene::AddHP});
-    bus.RemoveEventListener<Element*>(REMOVE_SINGLE, {this, &GameScene::RemoveSingleElement});
-    bus.RemoveEventListener(FIND_REMOVE, {this, &GameScene::Find});
-    bus.RemoveEventListener<GameDataInfo&>(UPDATE_GAMEDATA, {this, &GameScene::UpdateGameData});
-    bus.RemoveEventListener<engine::OrderedDictionary<std::string, ItemInfo>&>(UPDATE_ITEM,
-                                                                               {this, &GameScene::UpdateItemData});
-    bus.RemoveEventListener(USE_PROPS_END, {this, &GameScene::InitPropID});
-    bus.RemoveEventListener(MAX_LV_CHANGE, {this, &GameScene::MaxLVChange});
-    bus.RemoveEventListener(SHOW_GUIDE, {this, &GameScene::ShowGuide});
-    bus.RemoveEventListener(HIDE_GUIDE, {this, &GameScene::HideGuide});
-    bus.RemoveEventListener(AGAIN_SHOW_AIRDROP, {this, &GameScene::AgainShowAirDrop});
-    bus.RemoveEventListener<engine::OrderedDictionary<std::string, TaskInfo>&>(UPDATE_TASK,
-                                                                               {this, &GameScene::TaskListener});
-    bus.RemoveEventListener(TASK_LITENER, {this, &GameScene::TaskLightOff});
-    bus.RemoveEventListener(SWITCH_CHANGE, {this, &GameScene::SwitchChange});
 }
 
 // ---- Board model, first deal and saved board ----------------------------------------------------------

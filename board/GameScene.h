@@ -114,7 +114,6 @@ protected:
     void MyFixedUpdate() override;
     void OnClick(const std::string& name) override;
     void OnDestroy() override;
-    void RemoveEventListener() override;
 
 private:
     // Board set-up and saved board.

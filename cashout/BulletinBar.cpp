@@ -70,7 +70,7 @@ void BulletinBar::OnEnable() {
 void BulletinBar::OnDisable() {
     if (!running_) return;
     running_ = false;
-    EventCenter::GetInstance().RemoveEventListener(BULLETINBAR_POS_CHANGE, {this, &BulletinBar::PosChange});
+    EventCenter::GetInstance().RemoveEventListeners(*this);
     MonoManager::GetInstance().RemoveFixedUpdateListener({this, &BulletinBar::MyFixedUpdate});
 }
 

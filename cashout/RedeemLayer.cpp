@@ -81,10 +81,6 @@ void RedeemLayer::AddEventListener() {
     EventCenter::GetInstance().AddEventListener(ACCOUNT_CHANGE, {this, &RedeemLayer::AccountChange});
 }
 
-void RedeemLayer::RemoveEventListener() {
-    EventCenter::GetInstance().RemoveEventListener(ACCOUNT_CHANGE, {this, &RedeemLayer::AccountChange});
-}
-
 std::string& RedeemLayer::Account() const {
     GameDataInfo& data = GameModel::GetInstance().GameData();
     return IsPaypal() ? data.ppAccount : data.amzAccount;

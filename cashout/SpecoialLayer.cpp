@@ -220,9 +220,6 @@ void SpecoialLayer::OnDestroy() {
     auto& relay = MonoManager::GetInstance();
     if (counting_) relay.RemoveFixedUpdateListener({this, &SpecoialLayer::MyCtlUpdate});
     StopStayTracker();
-    auto& bus = EventCenter::GetInstance();
-    bus.RemoveEventListener(TOPMOST, {this, &SpecoialLayer::TopMost});
-    bus.RemoveEventListener(CLOSE_SPECOIAL_LAYER, {this, &SpecoialLayer::Close});
     UMEvent& flags = GameModel::GetInstance().umEvent;
     if (!flags.stay30s || !flags.activity1First || !flags.activity1Confirm || !flags.activity2Stay) {
         flags.stay30s = flags.activity1First = flags.activity1Confirm = flags.activity2Stay = true;

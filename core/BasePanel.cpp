@@ -1,5 +1,6 @@
 #include "core/BasePanel.h"
 
+#include "core/EventCenter.h"
 #include "core/MonoManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,8 @@ void BasePanel::OnDisable() {
 
 void BasePanel::OnDestroy() {
     RemoveEventListener();
+    // Whatever the panel subscribed ends with it, so no override has to mirror its subscriptions.
+    EventCenter::GetInstance().RemoveEventListeners(*this);
 }
 
 void BasePanel::Wire(engine::Component& control, const std::string& name) {

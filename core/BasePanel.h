@@ -14,8 +14,10 @@
 ///
 /// Life: the creation step (`Awake`) indexes the controls of the objects active at that moment, wires
 /// the buttons, registers the relay hooks once and calls `AddEventListener`; deactivation takes the
-/// hooks out for good; destruction calls `RemoveEventListener`. A subclass that overrides `Awake`
-/// calls `BasePanel::Awake()` first; one that overrides `OnDestroy` calls `BasePanel::OnDestroy()`.
+/// hooks out for good; destruction calls `RemoveEventListener` and then takes every bus listener the
+/// panel owns out (its bound members and the lambdas `OwnedBy` it), so subscriptions need no mirror.
+/// A subclass that overrides `Awake` calls `BasePanel::Awake()` first; one that overrides `OnDestroy`
+/// calls `BasePanel::OnDestroy()`.
 class BasePanel : public engine::Behaviour {
 public:
     BasePanel() = default;
@@ -40,6 +42,7 @@ protected:
     virtual void OnClick(const std::string& /*name*/) {}
     virtual void MyUpdate() {}
     void OnDestroy() override;
+    /// For what the panel subscribed outside the bus; the bus's own listeners go by themselves.
     virtual void RemoveEventListener() {}
 
 private:

@@ -72,10 +72,6 @@ void GiftBox::AddEventListener() {
     EventCenter::GetInstance().AddEventListener(CLOSE_GIFTBOX, engine::Delegate<>(this, &GiftBox::Close));
 }
 
-void GiftBox::RemoveEventListener() {
-    EventCenter::GetInstance().RemoveEventListener(CLOSE_GIFTBOX, engine::Delegate<>(this, &GiftBox::Close));
-}
-
 void GiftBox::ButtonAnimation(const std::string& cardName, int slot) {
     auto* button = GetControl<engine::Button>(cardName);
     if (!button) throw engine::Fault("the gift box has no card '" + cardName + "'");

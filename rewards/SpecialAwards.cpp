@@ -32,11 +32,6 @@ void SpecialAwards::AddEventListener() {
         UPDATE_AWARDS_DATA, engine::Delegate<SpecialAwardsData&>(this, &SpecialAwards::UpateAwardsData));
 }
 
-void SpecialAwards::RemoveEventListener() {
-    EventCenter::GetInstance().RemoveEventListener<SpecialAwardsData&>(
-        UPDATE_AWARDS_DATA, engine::Delegate<SpecialAwardsData&>(this, &SpecialAwards::UpateAwardsData));
-}
-
 void SpecialAwards::Start() {
     UpateAwardsData(GameModel::GetInstance().awardsData);
     life.ScaleIn();

@@ -41,10 +41,6 @@ void SpinLayer::AddEventListener() {
     EventCenter::GetInstance().AddEventListener(ADD_SPIN_NUM, engine::Delegate<>(this, &SpinLayer::AddSpinNum));
 }
 
-void SpinLayer::RemoveEventListener() {
-    EventCenter::GetInstance().RemoveEventListener(ADD_SPIN_NUM, engine::Delegate<>(this, &SpinLayer::AddSpinNum));
-}
-
 void SpinLayer::OnEnable() {
     AudioManager::GetInstance().SetBGMusicValue(0.65f);
     GameModel& model = GameModel::GetInstance();

@@ -66,19 +66,11 @@ void MainScene::OnDestroy() {
 }
 
 void MainScene::AddEventListener() {
-    countdown.AddEventListener();
+    countdown.AddEventListener(*this);
     auto& bus = EventCenter::GetInstance();
     bus.AddEventListener<GameDataInfo&>(UPDATE_GAMEDATA, {this, &MainScene::UpdateGameData});
     bus.AddEventListener<SpecialAwardsData&>(UPDATE_AWARDS_DATA, {this, &MainScene::UpateAwardsData});
     bus.AddEventListener(SWITCH_CHANGE, {this, &MainScene::SwitchChange});
-}
-
-void MainScene::RemoveEventListener() {
-    countdown.RemoveEventListener();
-    auto& bus = EventCenter::GetInstance();
-    bus.RemoveEventListener<GameDataInfo&>(UPDATE_GAMEDATA, {this, &MainScene::UpdateGameData});
-    bus.RemoveEventListener<SpecialAwardsData&>(UPDATE_AWARDS_DATA, {this, &MainScene::UpateAwardsData});
-    bus.RemoveEventListener(SWITCH_CHANGE, {this, &MainScene::SwitchChange});
 }
 
 void MainScene::LookUpCounters() {
