@@ -6,12 +6,6 @@
 
 namespace cashout {
 
-/// Entries 0 and 5 show the English literals written in code; the others their table lines.
-bool ShowsEnglish();
-/// Line n of the entry's table, or empty (logged) when the table lacks it.
-std::string Line(int id);
-/// The English literal for entries 0 and 5, else line `id`.
-std::string EnglishOr(const std::string& english, int id);
 std::string WrappedBlack(const std::string& text);
 /// How the PayPal screens show a dollar amount: entry 0 "$" and the amount with `entry0Decimals`
 /// decimals in black, entries 1 to 6 the money text, the others the money text in black.

@@ -104,7 +104,7 @@ void RedeemLayer::Init(const std::string& kind) {
             data.redeemTime = StoredTime::Write(engine::DateTime::Now().AddDays(2));
             model.SaveGameData();
         }
-        str = entry != 0 ? cashout::Line(72) : "Redeem in ";
+        str = language.Text("Redeem in ", 72, LanguageManager::EnglishIn::Entry0);
         redeemTime = StoredTime::Read(data.redeemTime);
         ShowUnlockCountdowns();
         money = data.ppMoney;
@@ -165,8 +165,8 @@ void RedeemLayer::ShowUnlockCountdowns() {
 
 void RedeemLayer::ShowTopHint() {
     const auto& language = LanguageManager::GetInstance();
-    if (language.languageIndex != 0) {
-        cashout::SetText(*this, "Top_Hint", cashout::Line(8) + cashout::RateAmount(money) + cashout::Line(9));
+    if (!language.ShowsEnglish(LanguageManager::EnglishIn::Entry0)) {
+        cashout::SetText(*this, "Top_Hint", language.Line(8) + cashout::RateAmount(money) + language.Line(9));
         return;
     }
     const std::string symbol = IsPaypal() ? "$" : language.moneySymbol;
@@ -278,7 +278,7 @@ void RedeemLayer::Status_1_BtnClick() {
     cashout::SetText(*this, "BarHint_2", std::to_string(data.videoCount) + "/50");
     const std::string amount = symbol + cashout::GeneralAmount(tierDollars);
     cashout::SetText(*this, "Bom_Hint_1",
-                     entry != 0 ? cashout::Line(12) + amount + cashout::Line(13)
+                     entry != 0 ? language.Line(12) + amount + language.Line(13)
                                 : "Collect <color=#F6F7C7>" + amount + "</color> gift cards to with draw cash");
     if (haveNum >= redeemNum && data.videoCount >= 50) {
         if (auto* confirm = GetControl<engine::Button>("Confirm_Btn")) confirm->interactable = true;

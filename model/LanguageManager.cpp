@@ -73,6 +73,23 @@ void LanguageManager::LanguageChange() {
     LoadTextTable();
 }
 
+bool LanguageManager::ShowsEnglish(EnglishIn entries) const {
+    return languageIndex == 0 || (entries == EnglishIn::Entries0And5 && languageIndex == 5);
+}
+
+std::string LanguageManager::Line(int line) const {
+    const auto it = textDic.find(line);
+    if (it == textDic.end()) {
+        engine::Debug::LogWarning("text line " + std::to_string(line) + " is missing from the language table");
+        return {};
+    }
+    return it->second;
+}
+
+std::string LanguageManager::Text(std::string_view english, int line, EnglishIn entries) const {
+    return ShowsEnglish(entries) ? std::string(english) : Line(line);
+}
+
 std::string LanguageManager::MoneyText(float dollars) const {
     if (rate > 100.0f) {
         // Both are cut to whole numbers before multiplying; adding 0.0 turns a cut -0.5 into "0", not "-0".

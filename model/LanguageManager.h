@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/BaseManager.h"
 #include "engine/platform/Culture.h"
@@ -49,6 +50,16 @@ public:
     /// Applies `languageIndex` again after the developer panel changed it: rate, symbol and table (also
     /// entry 0's). The culture and country tag stay those of launch; nothing is announced.
     void LanguageChange();
+    /// Which entries show the English literals that screens write in code: most screens entries 0 and 5;
+    /// a few test entry 0 alone, and entry 5 reads its table there.
+    enum class EnglishIn { Entries0And5, Entry0 };
+    [[nodiscard]] bool ShowsEnglish(EnglishIn entries = EnglishIn::Entries0And5) const;
+    /// Line `line` of the entry's table; a line the table lacks reads empty and is logged.
+    [[nodiscard]] std::string Line(int line) const;
+    /// The one translation call of the screens: `english` where the entry shows English, else line `line`.
+    [[nodiscard]] std::string Text(std::string_view english, int line,
+                                   EnglishIn entries = EnglishIn::Entries0And5) const;
+
     /// How every screen shows an amount of US dollars: the symbol and amount × rate with two decimals, or,
     /// when the rate is above 100, the whole amount times the whole rate ($12.50, Rp168000).
     std::string MoneyText(float dollars) const;

@@ -20,12 +20,13 @@ void DailyLayer::Awake() {
     days = &RewardCommon::Child(*GetTransform(), "Days");
     SDKTool::GetInstance().PpRewardPageImpression();
     const LanguageManager& language = LanguageManager::GetInstance();
-    const bool english = language.languageIndex == 0 || language.languageIndex == 5;
+    const bool english = language.ShowsEnglish();
     for (int i = 0; i < CellCount(); ++i) {
         const int amount = rewards.at(static_cast<std::size_t>(i));
         CellPart(i, "Num").GetComponent<engine::Text>()->text = language.MoneyText(static_cast<float>(amount));
         if (!english) {
-            CellPart(i, "Top_Text").GetComponent<engine::Text>()->text = RewardCommon::Line(40) + std::to_string(i + 1);
+            CellPart(i, "Top_Text").GetComponent<engine::Text>()->text =
+                LanguageManager::GetInstance().Line(40) + std::to_string(i + 1);
         }
     }
     Init();
@@ -60,7 +61,7 @@ void DailyLayer::OnClick(const std::string& name) {
         life.Close();
     } else if (name == "Get_Btn") {
         engine::WeakRef<DailyLayer> self = this;
-        RewardCommon::OfferVideo(
+        SDKTool::GetInstance().OfferVideo(
             "Daily",
             [self] {
                 if (self) self->OnComplete();

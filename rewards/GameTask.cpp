@@ -12,6 +12,7 @@
 #include "model/LanguageManager.h"
 #include "rewards/GetAnimation.h"
 #include "rewards/RewardCommon.h"
+#include "sdk/SDKTool.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ void GameTask::Init(const std::string& key) {
 void GameTask::ShowGoal() {
     const TaskInfo& task = Info();
     const std::string target = std::to_string(task.target);
-    const int entry = LanguageManager::GetInstance().languageIndex;
-    const bool english = entry == 0 || entry == 5;
-    using RewardCommon::Line;
+    const LanguageManager& language = LanguageManager::GetInstance();
+    const bool english = language.ShowsEnglish();
+    const auto Line = [&language](int line) { return language.Line(line); };
     std::string goal;
     switch (task.kind) {
         case 0:
@@ -120,7 +121,7 @@ void GameTask::SetCover(bool covered) {
 
 void GameTask::OnClick(const std::string& /*name*/) {
     engine::WeakRef<GameTask> self = this;
-    RewardCommon::OfferVideo("Task", [self] {
+    SDKTool::GetInstance().OfferVideo("Task", [self] {
         if (self) self->OnComplete();
     });
 }

@@ -53,8 +53,9 @@ void GiftBox::Awake() {
     for (int i = 0; i < slots; ++i)
         std::swap(pos_arr[static_cast<std::size_t>(i)],
                   pos_arr[static_cast<std::size_t>(engine::Random::Range(0, slots))]);
-    if (LanguageManager::GetInstance().languageIndex != 0) {
-        if (auto* hint = GetControl<engine::Text>("OpenHint")) hint->text = RewardCommon::Line(openHintLine);
+    if (!LanguageManager::GetInstance().ShowsEnglish(LanguageManager::EnglishIn::Entry0)) {
+        if (auto* hint = GetControl<engine::Text>("OpenHint"))
+            hint->text = LanguageManager::GetInstance().Line(openHintLine);
     }
     OpenBarUpdate();
     if (!SwitchOn()) {
@@ -114,7 +115,7 @@ void GiftBox::OnClick(const std::string& name) {
     if (!name.starts_with("Button_") || life.Closing()) return;
     isClicked = true;
     engine::WeakRef<GiftBox> self = this;
-    RewardCommon::OfferVideo("GiftBox", [self, name] {
+    SDKTool::GetInstance().OfferVideo("GiftBox", [self, name] {
         if (!self) return;
         self->btnName = name;
         self->VideoOnComplete();

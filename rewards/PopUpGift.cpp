@@ -188,7 +188,7 @@ void PopUpGift::OnClick(const std::string& name) {
             return;
         }
         engine::WeakRef<PopUpGift> self = this;
-        const bool shown = RewardCommon::OfferVideo("PopUpGift", [self] {
+        const bool shown = SDKTool::GetInstance().OfferVideo("PopUpGift", [self] {
             if (self) self->GetGift();
         });
         if (!shown) SendEvent("NoADs");

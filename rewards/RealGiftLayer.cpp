@@ -83,6 +83,6 @@ void RealGiftLayer::OnClick(const std::string& name) {
         engine::PlayerPrefs::SetString("PhoneIsRedeem", StoredTime::Write(engine::DateTime::Now()));
         engine::PlayerPrefs::Save();
         if (auto* redeem = GetControl<engine::Button>("Redeem")) redeem->interactable = false;
-        Com_Hint::Show(RewardCommon::EnglishOr("Redeemed successfully", 67), 0.3f);
+        Com_Hint::Show(LanguageManager::GetInstance().Text("Redeemed successfully", 67), 0.3f);
     }
 }

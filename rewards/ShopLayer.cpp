@@ -92,7 +92,7 @@ void ShopLayer::Buy() {
     const Item& item = GoodsOf(btnName);
     GameDataInfo& data = GameModel::GetInstance().GameData();
     if (data.gold < item.price) {
-        Com_Hint::Show(RewardCommon::EnglishOr("No Enough Money", 53), 0.3f);
+        Com_Hint::Show(LanguageManager::GetInstance().Text("No Enough Money", 53), 0.3f);
         return;
     }
     const bool whole = LanguageManager::GetInstance().rate > 100.0f;
