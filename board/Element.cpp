@@ -70,15 +70,11 @@ void Element::AddEventListener() {
 }
 
 engine::GameObject* Element::GiftTagObject() const {
-    auto* tag = GetControl<engine::Image>("GiftTag");
-    if (!tag) throw engine::MissingReferenceFault("the tile has no image 'GiftTag'");
-    return tag->GetGameObject();
+    return RequireControl<engine::Image>("GiftTag").GetGameObject();
 }
 
 engine::GameObject* Element::PropsTagObject() const {
-    auto* tag = GetControl<engine::Image>("UsePropsTag");
-    if (!tag) throw engine::MissingReferenceFault("the tile has no image 'UsePropsTag'");
-    return tag->GetGameObject();
+    return RequireControl<engine::Image>("UsePropsTag").GetGameObject();
 }
 
 void Element::SetGiftTag(bool tagged) {

@@ -17,9 +17,8 @@ void ToolsLayer::Init(int tool) {
     }
     propID = tool;
     const auto index = static_cast<std::size_t>(tool - 1);
-    auto* icon = GetControl<engine::Image>("ItemIcon");
-    auto* hint = GetControl<engine::Text>("PropHint");
-    if (!icon || !hint) throw engine::MissingReferenceFault("the tool offer lacks 'ItemIcon' or 'PropHint'");
+    auto* icon = &RequireControl<engine::Image>("ItemIcon");
+    auto* hint = &RequireControl<engine::Text>("PropHint");
     if (index < icons.size()) {
         icon->sprite = icons[index];
         icon->SetNativeSize();

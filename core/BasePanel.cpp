@@ -2,6 +2,7 @@
 
 #include "core/EventCenter.h"
 #include "core/MonoManager.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -30,6 +31,11 @@ void BasePanel::OnDestroy() {
     RemoveEventListener();
     // Whatever the panel subscribed ends with it, so no override has to mirror its subscriptions.
     EventCenter::GetInstance().RemoveEventListeners(*this);
+}
+
+engine::Transform& BasePanel::RequireChild(const engine::Transform& parent, std::string_view path) {
+    if (engine::Transform* child = parent.Find(path)) return *child;
+    throw engine::MissingReferenceFault(parent.Name() + " has no child '" + std::string(path) + "'");
 }
 
 void BasePanel::Wire(engine::Component& control, const std::string& name) {

@@ -17,7 +17,7 @@ void DailyLayer::Awake() {
     BasePanel::Awake();
     life.TakeMask(*this);
     today = engine::DateTime::Now().Day();
-    days = &RewardCommon::Child(*GetTransform(), "Days");
+    days = RequireChild("Days").GetGameObject();
     SDKTool::GetInstance().PpRewardPageImpression();
     const LanguageManager& language = LanguageManager::GetInstance();
     const bool english = language.ShowsEnglish();
@@ -37,7 +37,7 @@ int DailyLayer::CellCount() const {
 }
 
 engine::GameObject& DailyLayer::CellPart(int cell, std::string_view part) const {
-    return RewardCommon::Child(*days->GetTransform()->GetChild(cell), part);
+    return *RequireChild(*days->GetTransform()->GetChild(cell), part).GetGameObject();
 }
 
 void DailyLayer::Init() {

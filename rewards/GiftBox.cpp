@@ -74,8 +74,7 @@ void GiftBox::AddEventListener() {
 }
 
 void GiftBox::ButtonAnimation(const std::string& cardName, int slot) {
-    auto* button = GetControl<engine::Button>(cardName);
-    if (!button) throw engine::Fault("the gift box has no card '" + cardName + "'");
+    auto* button = &RequireControl<engine::Button>(cardName);
     engine::Transform* card = button->GetTransform();
     const engine::Vector3 gathered = card->Parent()->Position();
     engine::WeakRef<GiftBox> self = this;

@@ -68,11 +68,10 @@ bool RealGiftLayer::CanRedeem() const {
 }
 
 void RealGiftLayer::ShowBar(const std::string& bar, float fill, const std::string& text) {
-    auto* image = GetControl<engine::Image>(bar);
-    if (!image) throw engine::Fault("the phone prize has no bar '" + bar + "'");
+    auto* image = &RequireControl<engine::Image>(bar);
     image->fillAmount = std::clamp(fill, 0.0f, 1.0f);
     // Both bars hold a label named "Text", so each is found under its own bar.
-    RewardCommon::Child(*image->GetTransform(), "Text").GetComponent<engine::Text>()->text = text;
+    RequireChild(*image->GetTransform(), "Text").GetComponent<engine::Text>()->text = text;
 }
 
 void RealGiftLayer::OnClick(const std::string& name) {

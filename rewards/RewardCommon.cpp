@@ -47,12 +47,4 @@ void SlideIn(engine::Transform& panel) {
     engine::Tween::Move(&panel, panel.Parent()->Position(), 0.5f).SetEase(engine::Ease::OutBack);
 }
 
-engine::GameObject& Child(const engine::Transform& parent, std::string_view name) {
-    engine::Transform* child = parent.Find(name);
-    if (!child) {
-        throw engine::Fault("'" + parent.GetGameObject()->name + "' has no child '" + std::string(name) + "'");
-    }
-    return *child->GetGameObject();
-}
-
 }  // namespace RewardCommon

@@ -26,7 +26,5 @@ void SendStatus(const std::string& name, const std::string& value);
 engine::Transform& PlaceForSlideIn(engine::Transform& panel);
 /// Slides the panel onto its parent in 0.5 s, overshooting.
 void SlideIn(engine::Transform& panel);
-/// The child `name` of `parent`; a fault names both when it is missing.
-engine::GameObject& Child(const engine::Transform& parent, std::string_view name);
 
 }  // namespace RewardCommon

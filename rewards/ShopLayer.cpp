@@ -56,9 +56,7 @@ void ShopLayer::Init() {
         const engine::GameObject& button = *goods->GetChild(i)->GetGameObject();
         const Item* item = button.GetComponent<Item>();
         if (!item) throw engine::Fault("goods button '" + button.name + "' has no goods");
-        auto* label = GetControl<engine::Text>("Num_" + std::to_string(i + 1));
-        if (!label) throw engine::Fault("goods button '" + button.name + "' has no price label");
-        label->text =
+        RequireControl<engine::Text>("Num_" + std::to_string(i + 1)).text =
             language.moneySymbol + engine::NumberFormat::General(language.rate * static_cast<float>(item->num));
         if (shop.ContainsKey(button.name)) continue;
         if (item->type == 1) type = "Amazon";

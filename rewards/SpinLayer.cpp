@@ -33,7 +33,7 @@ std::string SpinLayer::RewardAt(float degrees) {
 
 void SpinLayer::Awake() {
     BasePanel::Awake();
-    keys = RewardCommon::Child(*GetTransform(), "Keys").GetTransform();
+    keys = &RequireChild("Keys");
     life.TakeMask(*this);
 }
 

@@ -13,7 +13,6 @@
 #include "rewards/GetAnimation.h"
 #include "rewards/RewardCommon.h"
 #include "sdk/SDKTool.h"
-#include "shell/Controls.h"
 
 namespace {
 
@@ -28,13 +27,13 @@ void RateUS::Awake() {
     life.TakeMask(*this);
     isConfirm = false;
     const auto& language = LanguageManager::GetInstance();
-    shell::RequireControl<engine::Text>(*this, "qian").text =
+    RequireControl<engine::Text>("qian").text =
         language.moneySymbol + engine::NumberFormat::General(language.rate * reward);
 }
 
 void RateUS::Start() {
     for (int star = 1; star <= starCount; ++star) {
-        shell::RequireControl<engine::Image>(*this, StarMark(star)).GetGameObject()->SetActive(false);
+        RequireControl<engine::Image>(StarMark(star)).GetGameObject()->SetActive(false);
     }
     life.ScaleIn();
     starNum = starCount;
@@ -43,7 +42,7 @@ void RateUS::Start() {
 
 void RateUS::StarOn() {
     for (int star = 1; star <= starCount; ++star) {
-        shell::RequireControl<engine::Image>(*this, StarMark(star)).GetGameObject()->SetActive(star <= starNum);
+        RequireControl<engine::Image>(StarMark(star)).GetGameObject()->SetActive(star <= starNum);
     }
 }
 
