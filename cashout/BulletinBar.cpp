@@ -121,9 +121,9 @@ std::string BulletinBar::LineText(int amount, int minutes) const {
                std::to_string(amount) + "</color> in " + mins + " mins ago";
     }
     // The lines carry the entry's currency symbol themselves.
+    const auto dollars = static_cast<float>(amount);
     const std::string money =
-        language.rate > 100.0f ? std::to_string(static_cast<long long>(amount) * static_cast<long long>(language.rate))
-                               : engine::NumberFormat::General(static_cast<float>(amount) * language.rate);
+        language.ShowsWholeMoney() ? language.AmountText(dollars) : language.GeneralAmountText(dollars);
     return maskedAccount + language.Line(73) + money + language.Line(74) + mins + language.Line(75);
 }
 

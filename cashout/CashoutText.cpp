@@ -21,15 +21,6 @@ std::string PaypalAmount(float dollars, int entry0Decimals) {
     return language.languageIndex > 6 ? WrappedBlack(money) : money;
 }
 
-std::string RateAmount(float dollars) {
-    const std::string money = LanguageManager::GetInstance().MoneyText(dollars);
-    return money.substr(LanguageManager::GetInstance().moneySymbol.size());
-}
-
-std::string GeneralAmount(float dollars) {
-    return engine::NumberFormat::General(LanguageManager::GetInstance().rate * dollars);
-}
-
 ClockParts ClockParts::Of(engine::TimeSpan left, Hours hours) {
     if (left < engine::TimeSpan()) left = engine::TimeSpan();
     const long long shownHours =

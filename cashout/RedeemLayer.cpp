@@ -166,7 +166,7 @@ void RedeemLayer::ShowUnlockCountdowns() {
 void RedeemLayer::ShowTopHint() {
     const auto& language = LanguageManager::GetInstance();
     if (!language.ShowsEnglish(LanguageManager::EnglishIn::Entry0)) {
-        cashout::SetText(*this, "Top_Hint", language.Line(8) + cashout::RateAmount(money) + language.Line(9));
+        cashout::SetText(*this, "Top_Hint", language.Line(8) + language.AmountText(money) + language.Line(9));
         return;
     }
     const std::string symbol = IsPaypal() ? "$" : language.moneySymbol;
@@ -269,14 +269,13 @@ void RedeemLayer::Status_1_BtnClick() {
     const GameDataInfo& data = model.GameData();
     haveNum = static_cast<int>(std::trunc(IsPaypal() ? data.ppMoney : data.amzMoney));
     cashout::SetFill(*this, "Bom_Bar_1", static_cast<float>(haveNum) / tierDollars);
-    const std::string& symbol = language.moneySymbol;
     cashout::SetText(*this, "BarHint_1",
-                     entry != 0 ? symbol + cashout::RateAmount(static_cast<float>(haveNum)) + "/" + symbol +
-                                      cashout::RateAmount(tierDollars)
-                                : "$" + std::to_string(haveNum) + "/$" + std::to_string(redeemNum));
+                     entry != 0
+                         ? language.MoneyText(static_cast<float>(haveNum)) + "/" + language.MoneyText(tierDollars)
+                         : "$" + std::to_string(haveNum) + "/$" + std::to_string(redeemNum));
     cashout::SetFill(*this, "Bom_Bar_2", static_cast<float>(data.videoCount) / 50.0f);
     cashout::SetText(*this, "BarHint_2", std::to_string(data.videoCount) + "/50");
-    const std::string amount = symbol + cashout::GeneralAmount(tierDollars);
+    const std::string amount = language.GeneralMoneyText(tierDollars);
     cashout::SetText(*this, "Bom_Hint_1",
                      entry != 0 ? language.Line(12) + amount + language.Line(13)
                                 : "Collect <color=#F6F7C7>" + amount + "</color> gift cards to with draw cash");

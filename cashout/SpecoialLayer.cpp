@@ -73,15 +73,15 @@ void SpecoialLayer::Init() {
         cashout::SetText(*this, "PP_Num_3", cashout::PaypalAmount(target));
         const std::string& symbol = LanguageManager::GetInstance().moneySymbol;
         cashout::SetText(*this, "BarHint_1",
-                         symbol + cashout::RateAmount(data.ppMoney) + "/" + symbol + cashout::RateAmount(target));
+                         LanguageManager::GetInstance().MoneyText(data.ppMoney) + "/" +
+                             LanguageManager::GetInstance().MoneyText(target));
         cashout::SetText(*this, "BarHint_2", std::to_string(data.videoCount) + "/40");
         cashout::SetFill(*this, "Bom_Bar_1", target > 0.0f ? data.ppMoney / target : 1.0f);
         cashout::SetFill(*this, "Bom_Bar_2", static_cast<float>(data.videoCount) / 40.0f);
         const LanguageManager& language = LanguageManager::GetInstance();
         const bool english = language.ShowsEnglish(LanguageManager::EnglishIn::Entry0);
-        const std::string amount =
-            symbol + (english || LanguageManager::GetInstance().rate <= 100.0f ? cashout::GeneralAmount(target)
-                                                                               : cashout::RateAmount(target));
+        const std::string amount = symbol + (english || !language.ShowsWholeMoney() ? language.GeneralAmountText(target)
+                                                                                    : language.AmountText(target));
         cashout::SetText(*this, "Bom_Hint_1",
                          english ? "Collect <color=#F6F7C7>" + amount + "</color> gift cards to with draw cash"
                                  : language.Line(12) + amount + language.Line(13));

@@ -60,9 +60,20 @@ public:
     [[nodiscard]] std::string Text(std::string_view english, int line,
                                    EnglishIn entries = EnglishIn::Entries0And5) const;
 
-    /// How every screen shows an amount of US dollars: the symbol and amount × rate with two decimals, or,
-    /// when the rate is above 100, the whole amount times the whole rate ($12.50, Rp168000).
-    std::string MoneyText(float dollars) const;
+    /// Whether amounts show as whole numbers: the rate is above 100.
+    [[nodiscard]] bool ShowsWholeMoney() const { return rate > 100.0f; }
+    /// An amount of US dollars in the units the counters show: amount × rate, or, when the rate is above
+    /// 100, the whole amount times the whole rate.
+    [[nodiscard]] float DisplayAmount(float dollars) const;
+    /// That amount as a number without the symbol: two decimals, or the whole number (12.50, 168000).
+    [[nodiscard]] std::string AmountText(float dollars) const;
+    /// How every screen shows an amount of US dollars: the symbol before `AmountText` ($12.50, Rp168000).
+    [[nodiscard]] std::string MoneyText(float dollars) const;
+    /// The form some labels use instead: rate × amount in the general number text (at most 7 significant
+    /// digits, then exponent form), without the symbol.
+    [[nodiscard]] std::string GeneralAmountText(float dollars) const;
+    /// The symbol before `GeneralAmountText`.
+    [[nodiscard]] std::string GeneralMoneyText(float dollars) const;
 
 private:
     /// The entry that the device's language and region choose, if any.

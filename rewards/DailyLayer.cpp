@@ -77,7 +77,7 @@ void DailyLayer::OnComplete() {
     CellPart(data.dailyIndex, "Frame").SetActive(false);
     CellPart(data.dailyIndex, "Mask").SetActive(true);
     data.dailyDay = today;
-    oldNum = RewardCommon::DisplayMoney(data.ppMoney);
+    oldNum = LanguageManager::GetInstance().DisplayAmount(data.ppMoney);
     data.ppMoney += static_cast<float>(rewards.at(static_cast<std::size_t>(data.dailyIndex)));
     data.dailyIndex += 1;
     if (auto* claim = GetControl<engine::Button>("Get_Btn")) claim->interactable = false;

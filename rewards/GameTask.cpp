@@ -145,7 +145,7 @@ void GameTask::OnComplete() {
     }
     const int reward = task.reward;
     if (task.rewardType != 0) {
-        floatNum = RewardCommon::DisplayMoney(data.ppMoney);
+        floatNum = LanguageManager::GetInstance().DisplayAmount(data.ppMoney);
         data.ppMoney += static_cast<float>(reward);
         AudioManager::GetInstance().PlaySound("getMoney");
         const float start = floatNum;

@@ -170,7 +170,7 @@ void GiftBox::Pay(const std::string& cardName) {
     }
     const bool amazon = card->itemType == 1;
     float& balance = amazon ? data.amzMoney : data.ppMoney;
-    oldMoney = RewardCommon::DisplayMoney(balance);
+    oldMoney = LanguageManager::GetInstance().DisplayAmount(balance);
     balance += card->num_f;
     audio.PlaySound("getMoney");
     const float start = oldMoney;

@@ -199,8 +199,8 @@ void PopUpGift::OnClick(const std::string& name) {
 }
 
 void PopUpGift::PayCash(float& balance) {
-    const bool whole = LanguageManager::GetInstance().rate > 100.0f;
-    const float start = RewardCommon::DisplayMoney(balance);
+    const bool whole = LanguageManager::GetInstance().ShowsWholeMoney();
+    const float start = LanguageManager::GetInstance().DisplayAmount(balance);
     const std::string kind = type;
     if (whole) {
         intNum = static_cast<int>(start);

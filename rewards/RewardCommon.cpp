@@ -15,12 +15,6 @@
 
 namespace RewardCommon {
 
-float DisplayMoney(float dollars) {
-    const float rate = LanguageManager::GetInstance().rate;
-    if (rate > 100.0f) return std::trunc(dollars) * std::trunc(rate);
-    return dollars * rate;
-}
-
 std::string Countdown(engine::TimeSpan span) {
     const auto part = [](int value) { return engine::NumberFormat::Padded(std::max(value, 0), 2); };
     if (span <= engine::TimeSpan()) return "00:00:00";

@@ -14,9 +14,6 @@ class Transform;
 /// with the country tag and the slide-in of full-screen panels.
 namespace RewardCommon {
 
-/// The balance as its counter shows it: dollars × rate, or the whole product of both truncated when the
-/// rate is above 100.
-float DisplayMoney(float dollars);
 /// "hh:mm:ss" of a span's hours, minutes and seconds parts; a span at or below zero reads "00:00:00".
 std::string Countdown(engine::TimeSpan span);
 /// The status event `name` with `value` and the entry's country tag, through the analytics gate.

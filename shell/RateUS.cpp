@@ -27,8 +27,7 @@ void RateUS::Awake() {
     life.TakeMask(*this);
     isConfirm = false;
     const auto& language = LanguageManager::GetInstance();
-    RequireControl<engine::Text>("qian").text =
-        language.moneySymbol + engine::NumberFormat::General(language.rate * reward);
+    RequireControl<engine::Text>("qian").text = language.GeneralMoneyText(reward);
 }
 
 void RateUS::Start() {
@@ -71,7 +70,7 @@ void RateUS::OnApplicationFocus(bool hasFocus) {
 
 void RateUS::PayOut() {
     GameDataInfo& data = GameModel::GetInstance().GameData();
-    const float before = RewardCommon::DisplayMoney(data.ppMoney);
+    const float before = LanguageManager::GetInstance().DisplayAmount(data.ppMoney);
     data.ppMoney += reward;
     // Saved before the fly opens, so a fault there cannot lose the reward.
     GameModel::GetInstance().SaveGameData();
