@@ -316,27 +316,31 @@ Raster VideoGlyph(Rgba rim) {
                                          {{"rim", rim.Svg()}})));
 }
 
-enum class Mark { None, Video, Check };
-
+/// A button with its caption, after a glyph: none, the video glyph, or a source drawn at 60 × 60.
 struct CaptionedButton {
     std::string_view name;
     std::string_view top;
     std::string_view bottom;
     std::string_view caption;
-    Mark mark;
+    std::string_view glyph;
 };
 
+constexpr std::string_view videoGlyph = "Video";
 constexpr std::string_view greyTop = "#CED4DA";
 constexpr std::string_view greyBottom = "#868E96";
 
-constexpr std::array<CaptionedButton, 7> captionedButtons{{
-    {"Btn_Claim_Video", "#FFA94D", "#E8590C", "Claim", Mark::Video},
-    {"Btn_Claim_Free", "#51CF66", "#2B8A3E", "Claim", Mark::None},
-    {"Btn_Refill_Video", "#FFA94D", "#E8590C", "Refill", Mark::Video},
-    {"Btn_Spin_Go", "#51CF66", "#2B8A3E", "SPIN", Mark::None},
-    {"Btn_Redeem", "#51CF66", "#2B8A3E", "Redeem", Mark::None},
-    {"Btn_Task_Go", greyTop, greyBottom, "Go", Mark::None},
-    {"Btn_Task_Claimed", greyTop, greyBottom, "Claimed", Mark::Check},
+constexpr std::array<CaptionedButton, 10> captionedButtons{{
+    {"Btn_Claim_Video", "#FFA94D", "#E8590C", "Claim", videoGlyph},
+    {"Btn_Claim_Free", "#51CF66", "#2B8A3E", "Claim", ""},
+    {"Btn_Refill_Video", "#FFA94D", "#E8590C", "Refill", videoGlyph},
+    {"Btn_Spin_Go", "#51CF66", "#2B8A3E", "SPIN", ""},
+    {"Btn_Redeem", "#51CF66", "#2B8A3E", "Redeem", ""},
+    {"Btn_Task_Go", greyTop, greyBottom, "Go", ""},
+    {"Btn_Task_Claimed", greyTop, greyBottom, "Claimed", "Check_Mark"},
+    // The stage tags of a redeemed tier.
+    {"Tag_Review", "#FFA94D", "#E8590C", "In review", ""},
+    {"Tag_Progress", "#4DABF7", "#1971C2", "In progress", ""},
+    {"Tag_Done", "#51CF66", "#2B8A3E", "Done", ""},
 }};
 
 Raster CaptionedButtonSprite(const Studio& studio, const CaptionedButton& button) {
@@ -344,8 +348,11 @@ Raster CaptionedButtonSprite(const Studio& studio, const CaptionedButton& button
     Raster face = MainButton(Rgba::Hex(button.top), bottom);
     const Rgba ring = bottom.Darker(0.35f);
     std::optional<Raster> glyph;
-    if (button.mark == Mark::Video) glyph = VideoGlyph(ring);
-    if (button.mark == Mark::Check) glyph = studio.Source("Check_Mark", 60, 60);
+    if (button.glyph == videoGlyph) {
+        glyph = VideoGlyph(ring);
+    } else if (!button.glyph.empty()) {
+        glyph = studio.Source(button.glyph, 60, 60);
+    }
     PutCaption(studio, face, button.caption, ring, {200, 70, 330, 66}, glyph);
     return face;
 }
@@ -361,8 +368,8 @@ constexpr std::array<CaptionedTitle, 5> ribbonTitles{{
     {"Ribbon_Account", "Bind Account", "Cash"},
     {"Ribbon_Activity", "Special Cash Out", "Cash"},
     {"Ribbon_Confirm", "Cash Out", "Cash"},
-    {"Ribbon_Records", "Order Records", "Stage_Done"},
-    {"Ribbon_Status", "Order Status", "Stage_Review"},
+    {"Ribbon_Records", "Order Records", "parts/Stage_Done"},
+    {"Ribbon_Status", "Order Status", "parts/Stage_Review"},
 }};
 
 constexpr std::array<CaptionedTitle, 2> headerTitles{{
