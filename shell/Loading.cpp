@@ -19,7 +19,6 @@
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
 #include "sdk/SDKTool.h"
-#include "shell/Controls.h"
 
 namespace {
 
@@ -57,10 +56,10 @@ void Loading::Awake() {
     BasePanel::Awake();
     MeasureScreen();
     auto& relay = MonoManager::GetInstance();
-    relay.ScreenAdaptation(shell::RequireChild(*GetTransform(), "BG"), true);
-    relay.ScreenAdaptation(shell::RequireChild(*GetTransform(), "UI"), false);
-    bar = shell::RequireControl<engine::Image>(*this, "Bar").GetGameObject()->GetRectTransform();
-    progressText = &shell::RequireControl<engine::Text>(*this, "Progess");
+    relay.ScreenAdaptation(RequireChild("BG"), true);
+    relay.ScreenAdaptation(RequireChild("UI"), false);
+    bar = RequireControl<engine::Image>("Bar").GetGameObject()->GetRectTransform();
+    progressText = &RequireControl<engine::Text>("Progess");
 
     StartGame();
 
