@@ -66,6 +66,8 @@ void CashOutCountdown::CashOutCD() {
             ShowLabel(true);
             StartTicker();
         } else {
+            // The day may have ended while no scene was open to watch it.
+            if (special.step != 5 && !special.isReach) EndActivityDay();
             SetButtonShown(false);
             if (IsMenu() && model.GameData().cashOutDay != now.Day()) {
                 model.GameData().cashOutDay = now.Day();
@@ -102,6 +104,12 @@ void CashOutCountdown::CashOutUpdate() {
             coDate = StoredTime::Read(order->endTime);
         return;
     }
+    EndActivityDay();
+}
+
+void CashOutCountdown::EndActivityDay() {
+    GameModel& model = GameModel::GetInstance();
+    SpecialEventData& special = model.specialData;
     // The day ran out without a cash-out: the target becomes the balance in whole tens of dollars.
     Stop();
     special.isReach = true;
@@ -116,6 +124,8 @@ void CashOutCountdown::CashOutUpdate() {
     } else {
         engine::Debug::Log("测试 ===不是道什么弹出");
     }
+    // A pop-up still open on the running day's page gives way to a fresh one on the progress page.
+    EventCenter::GetInstance().EventTrigger(CLOSE_SPECOIAL_LAYER);
     GameManager::GetInstance().ShowGameObject("SpecoialLayer");
 }
 
@@ -169,18 +179,13 @@ void CashOutCountdown::UpdateSpecialData(SpecialEventData& data) {
     }
 }
 
-void CashOutCountdown::AddEventListener() {
+void CashOutCountdown::AddEventListener(const engine::Object& host) {
     auto& bus = EventCenter::GetInstance();
-    bus.AddEventListener(CO_BTN_ANIMATION, {this, &CashOutCountdown::COBtnAnimation});
-    bus.AddEventListener(CO_TIME_CHANGE, {this, &CashOutCountdown::COTimeChange});
-    bus.AddEventListener<SpecialEventData&>(UPDATE_SPECIAL_DATA, {this, &CashOutCountdown::UpdateSpecialData});
-}
-
-void CashOutCountdown::RemoveEventListener() {
-    auto& bus = EventCenter::GetInstance();
-    bus.RemoveEventListener(CO_BTN_ANIMATION, {this, &CashOutCountdown::COBtnAnimation});
-    bus.RemoveEventListener(CO_TIME_CHANGE, {this, &CashOutCountdown::COTimeChange});
-    bus.RemoveEventListener<SpecialEventData&>(UPDATE_SPECIAL_DATA, {this, &CashOutCountdown::UpdateSpecialData});
+    bus.AddEventListener(CO_BTN_ANIMATION, engine::Delegate<>(this, &CashOutCountdown::COBtnAnimation).OwnedBy(&host));
+    bus.AddEventListener(CO_TIME_CHANGE, engine::Delegate<>(this, &CashOutCountdown::COTimeChange).OwnedBy(&host));
+    bus.AddEventListener<SpecialEventData&>(
+        UPDATE_SPECIAL_DATA,
+        engine::Delegate<SpecialEventData&>(this, &CashOutCountdown::UpdateSpecialData).OwnedBy(&host));
 }
 
 void CashOutCountdown::StartTicker() {

@@ -16,7 +16,7 @@
 /// order on (the only place where it reaches "PS").
 ///
 /// The hosting scene owns one, gives it its button (with the label "CO_CD" under it), calls
-/// `AddEventListener`/`RemoveEventListener` with its own and `Stop` when it is destroyed.
+/// `AddEventListener` with its own and `Stop` when it is destroyed.
 class CashOutCountdown {
 public:
     enum class Host { Board, Menu };
@@ -42,8 +42,8 @@ public:
     void COTimeChange();
     void UpdateSpecialData(SpecialEventData& data);
 
-    void AddEventListener();
-    void RemoveEventListener();
+    /// Subscribes on behalf of `host`, the scene that owns the countdown: the listeners end with it.
+    void AddEventListener(const engine::Object& host);
     /// Takes the ticker off the relay.
     void Stop();
 
@@ -58,6 +58,9 @@ private:
     void StartTicker();
     void ShowLabel(bool totalHours);
     void SetButtonShown(bool shown);
+    /// The activity's day ran out without a cash-out: step 3 with the balance as the target, and a fresh
+    /// activity pop-up.
+    void EndActivityDay();
     /// Moves the special order to its next stage when its stage ran out.
     void StageStep();
     bool IsMenu() const { return host_ == Host::Menu; }

@@ -50,7 +50,6 @@ protected:
     void OnDestroy() override;
     void OnClick(const std::string& name) override;
     void AddEventListener() override;
-    void RemoveEventListener() override;
 
 private:
     bool IsPaypal() const { return type == "Paypal"; }
@@ -61,7 +60,7 @@ private:
     void ShowUnlockCountdowns();
     /// The moment a PayPal tier unlocks; Amazon tiers are always open.
     engine::DateTime UnlockTime(const std::string& key) const;
-    void ShowTopHint();
+    void ShowTopHint(bool afterRedemption);
     void ShowPage(int page);
     std::string& Account() const;
 };

@@ -1,5 +1,7 @@
 #include "cashout/SuccessfulRedeem.h"
 
+#include <algorithm>
+
 #include "cashout/CashoutText.h"
 #include "cashout/OrderBook.h"
 #include "cashout/PanelControls.h"
@@ -24,12 +26,9 @@ std::string Highlighted(const std::string& time) {
 }
 
 std::string StagePrefix(const std::string& english, int id) {
-    if (cashout::ShowsEnglish()) return english;
-    std::string line = cashout::Line(id);
-    for (char& c : line) {
-        if (c == '+') c = '\n';
-    }
-    return line;
+    std::string text = LanguageManager::GetInstance().Text(english, id);
+    std::replace(text.begin(), text.end(), '+', '\n');
+    return text;
 }
 
 }  // namespace
@@ -60,13 +59,13 @@ void SuccessfulRedeem::Init(const std::string& kind, int amount, const std::stri
 
     endDate = StoredTime::Read(entry->endTime);
     const int videos = model.GameData().videoCount;
-    if (entry->videoMark < videos) {
+    const bool accelerated = entry->videoMark < videos;
+    if (accelerated) {
         subMinutes = (videos - entry->videoMark) * -30;
         endDate = endDate.AddMinutes(subMinutes);
         entry->endTime = StoredTime::Write(endDate);
         entry->videoMark = videos;
         save();
-        if (paypal && key == specialKey) EventCenter::GetInstance().EventTrigger(CO_TIME_CHANGE);
     }
 
     cashout::SetShown(*this, paypal ? "AmzIcon" : "PPIcon", false);
@@ -86,6 +85,8 @@ void SuccessfulRedeem::Init(const std::string& kind, int amount, const std::stri
     }
     itemInfo = *entry;
     save();
+    // After the stage step: a credit that ended the stage must not reach the scenes as an expired order.
+    if (accelerated && paypal && key == specialKey) EventCenter::GetInstance().EventTrigger(CO_TIME_CHANGE);
     if (paypal && key == specialKey && !model.umEvent.activity5) {
         Analytics::Send("Activity5", "Show" + LanguageManager::GetInstance().countryTag);
     }
@@ -116,10 +117,11 @@ void SuccessfulRedeem::StatusChange() {
         cashout::SetText(*this, "Hint_IP", str + left);
     } else if (status == "IP_W") {
         const std::string queue = std::to_string(itemInfo.queueNum);
+        const LanguageManager& language = LanguageManager::GetInstance();
         cashout::SetText(*this, "Hint_IP",
-                         cashout::ShowsEnglish()
+                         language.ShowsEnglish()
                              ? "There are " + queue + " people in front of confirming the payment Waiting for " + left
-                             : cashout::Line(65) + queue + cashout::Line(66) + left);
+                             : language.Line(65) + queue + language.Line(66) + left);
     } else {
         return;
     }

@@ -60,13 +60,47 @@ void LanguageManager::LanguageChange() {
     LoadTextTable();
 }
 
-std::string LanguageManager::MoneyText(float dollars) const {
-    if (rate > 100.0f) {
+bool LanguageManager::ShowsEnglish(EnglishIn entries) const {
+    return languageIndex == 0 || (entries == EnglishIn::Entries0And5 && languageIndex == 5);
+}
+
+std::string LanguageManager::Line(int line) const {
+    const auto it = textDic.find(line);
+    if (it == textDic.end()) {
+        engine::Debug::LogWarning("text line " + std::to_string(line) + " is missing from the language table");
+        return {};
+    }
+    return it->second;
+}
+
+std::string LanguageManager::Text(std::string_view english, int line, EnglishIn entries) const {
+    return ShowsEnglish(entries) ? std::string(english) : Line(line);
+}
+
+float LanguageManager::DisplayAmount(float dollars) const {
+    if (ShowsWholeMoney()) return std::trunc(dollars) * std::trunc(rate);
+    return dollars * rate;
+}
+
+std::string LanguageManager::AmountText(float dollars) const {
+    if (ShowsWholeMoney()) {
         // Both are cut to whole numbers before multiplying; adding 0.0 turns a cut -0.5 into "0", not "-0".
         const double whole = std::trunc(static_cast<double>(dollars)) * std::trunc(static_cast<double>(rate)) + 0.0;
-        return moneySymbol + engine::NumberFormat::Fixed(whole, 0);
+        return engine::NumberFormat::Fixed(whole, 0);
     }
-    return moneySymbol + engine::NumberFormat::Fixed(dollars * rate, 2);
+    return engine::NumberFormat::Fixed(dollars * rate, 2);
+}
+
+std::string LanguageManager::MoneyText(float dollars) const {
+    return moneySymbol + AmountText(dollars);
+}
+
+std::string LanguageManager::GeneralAmountText(float dollars) const {
+    return engine::NumberFormat::General(rate * dollars);
+}
+
+std::string LanguageManager::GeneralMoneyText(float dollars) const {
+    return moneySymbol + GeneralAmountText(dollars);
 }
 
 std::optional<int> LanguageManager::ChooseEntry(SystemLanguage language, const std::string& deviceRegion) const {

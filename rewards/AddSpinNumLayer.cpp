@@ -22,12 +22,14 @@ void AddSpinNumLayer::OnClick(const std::string& name) {
         life.Close();
     } else if (name == "Get_Btn") {
         engine::WeakRef<AddSpinNumLayer> self = this;
-        RewardCommon::OfferVideo(
+        SDKTool::GetInstance().OfferVideo(
             "AddSpinNum",
             [self] {
+                // The refill closes its pop-up, so a replayed reward finds it closing or gone.
+                if (!self || self->life.Closing()) return;
                 GameModel::GetInstance().spinInfo.spinNum = 5;
                 EventCenter::GetInstance().EventTrigger(ADD_SPIN_NUM);
-                if (self) self->life.Close();
+                self->life.Close();
             },
             "Video is loading,Please wait");
     }

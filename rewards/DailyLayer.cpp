@@ -9,6 +9,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 #include "rewards/GetAnimation.h"
 #include "rewards/RewardCommon.h"
 #include "sdk/SDKTool.h"
@@ -16,16 +17,18 @@
 void DailyLayer::Awake() {
     BasePanel::Awake();
     life.TakeMask(*this);
-    today = engine::DateTime::Now().Day();
-    days = &RewardCommon::Child(*GetTransform(), "Days");
+    openedOn = engine::DateTime::Now();
+    today = openedOn.Day();
+    days = RequireChild("Days").GetGameObject();
     SDKTool::GetInstance().PpRewardPageImpression();
     const LanguageManager& language = LanguageManager::GetInstance();
-    const bool english = language.languageIndex == 0 || language.languageIndex == 5;
+    const bool english = language.ShowsEnglish();
     for (int i = 0; i < CellCount(); ++i) {
         const int amount = rewards.at(static_cast<std::size_t>(i));
         CellPart(i, "Num").GetComponent<engine::Text>()->text = language.MoneyText(static_cast<float>(amount));
         if (!english) {
-            CellPart(i, "Top_Text").GetComponent<engine::Text>()->text = RewardCommon::Line(40) + std::to_string(i + 1);
+            CellPart(i, "Top_Text").GetComponent<engine::Text>()->text =
+                LanguageManager::GetInstance().Line(40) + std::to_string(i + 1);
         }
     }
     Init();
@@ -36,12 +39,12 @@ int DailyLayer::CellCount() const {
 }
 
 engine::GameObject& DailyLayer::CellPart(int cell, std::string_view part) const {
-    return RewardCommon::Child(*days->GetTransform()->GetChild(cell), part);
+    return *RequireChild(*days->GetTransform()->GetChild(cell), part).GetGameObject();
 }
 
 void DailyLayer::Init() {
     GameDataInfo& data = GameModel::GetInstance().GameData();
-    const bool newDay = today - data.dailyDay > 0;
+    const bool newDay = ClaimOpen();
     // A finished week starts again at the first cell on the next day it can be claimed.
     if (newDay && data.dailyIndex >= CellCount()) data.dailyIndex = 0;
     if (newDay) {
@@ -54,13 +57,24 @@ void DailyLayer::Init() {
     life.ScaleIn();
 }
 
+bool DailyLayer::ClaimOpen() const {
+    const GameDataInfo& data = GameModel::GetInstance().GameData();
+    // A record from before the claim's date was kept knows only the day of the month.
+    if (data.dailyDate.empty()) return today != data.dailyDay;
+    const engine::DateTime last = StoredTime::Read(data.dailyDate);
+    const auto calendarDay = [](engine::DateTime time) {
+        return engine::DateTime(time.Year(), time.Month(), time.Day());
+    };
+    return calendarDay(openedOn) > calendarDay(last);
+}
+
 void DailyLayer::OnClick(const std::string& name) {
     AudioManager::GetInstance().Click();
     if (name == "Close_Btn") {
         life.Close();
     } else if (name == "Get_Btn") {
         engine::WeakRef<DailyLayer> self = this;
-        RewardCommon::OfferVideo(
+        SDKTool::GetInstance().OfferVideo(
             "Daily",
             [self] {
                 if (self) self->OnComplete();
@@ -71,12 +85,14 @@ void DailyLayer::OnClick(const std::string& name) {
 
 void DailyLayer::OnComplete() {
     GameDataInfo& data = GameModel::GetInstance().GameData();
-    if (data.dailyIndex < 0 || data.dailyIndex >= CellCount()) return;
+    // The claim's date is its mark: a replayed reward finds the day claimed.
+    if (!ClaimOpen() || data.dailyIndex < 0 || data.dailyIndex >= CellCount()) return;
     AudioManager::GetInstance().PlaySound("register");
     CellPart(data.dailyIndex, "Frame").SetActive(false);
     CellPart(data.dailyIndex, "Mask").SetActive(true);
     data.dailyDay = today;
-    oldNum = RewardCommon::DisplayMoney(data.ppMoney);
+    data.dailyDate = StoredTime::Write(openedOn);
+    oldNum = LanguageManager::GetInstance().DisplayAmount(data.ppMoney);
     data.ppMoney += static_cast<float>(rewards.at(static_cast<std::size_t>(data.dailyIndex)));
     data.dailyIndex += 1;
     if (auto* claim = GetControl<engine::Button>("Get_Btn")) claim->interactable = false;

@@ -20,7 +20,6 @@
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
 #include "sdk/SDKTool.h"
-#include "shell/Controls.h"
 
 namespace {
 
@@ -60,8 +59,8 @@ void Loading::Awake() {
     if (auto* canvas = GetGameObject()->GetComponent<engine::Canvas>()) {
         canvas->onScreenResized.AddListener([this] { FitScreen(); }, this);
     }
-    bar = shell::RequireControl<engine::Image>(*this, "Bar").GetGameObject()->GetRectTransform();
-    progressText = &shell::RequireControl<engine::Text>(*this, "Progess");
+    bar = RequireControl<engine::Image>("Bar").GetGameObject()->GetRectTransform();
+    progressText = &RequireControl<engine::Text>("Progess");
 
     StartGame();
 
@@ -78,8 +77,8 @@ void Loading::Awake() {
 void Loading::FitScreen() {
     MeasureScreen();
     auto& relay = MonoManager::GetInstance();
-    relay.ScreenAdaptation(shell::RequireChild(*GetTransform(), "BG"), true);
-    relay.ScreenAdaptation(shell::RequireChild(*GetTransform(), "UI"), false);
+    relay.ScreenAdaptation(RequireChild("BG"), true);
+    relay.ScreenAdaptation(RequireChild("UI"), false);
 }
 
 void Loading::MeasureScreen() {

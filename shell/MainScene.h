@@ -51,7 +51,6 @@ protected:
     void Start() override;
     void OnDestroy() override;
     void AddEventListener() override;
-    void RemoveEventListener() override;
     void OnClick(const std::string& name) override;
 
 private:
