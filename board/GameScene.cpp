@@ -24,6 +24,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,21 @@ engine::RectTransform* AsRect(engine::Transform* transform) {
 
 // ---- Creation, first update and destruction ----------------------------------------------------------
 
+void GameScene::FitScreen() {
+    const int widthProduct = engine::Screen::Width() * 1920;
+    const int heightProduct = engine::Screen::Height() * 1080;
+    GameManager::GetInstance().screenRatio = static_cast<float>(widthProduct) / static_cast<float>(heightProduct);
+
+    MonoManager& relay = MonoManager::GetInstance();
+    relay.ScreenAdaptation(RequireChild("BG"), true);
+    relay.ScreenAdaptation(RequireChild("Mask"), true);
+    for (const char* group : {"GameArea", "Bot_Up", "Top_Up", "Bot_Down", "Animations", "UILayer"}) {
+        relay.ScreenAdaptation(RequireChild(group), false);
+    }
+    engine::RectTransform* layer = AsRect(&RequireChild("UILayer"));
+    if (layer) relay.SizeChange(*layer, true);
+}
+
 void GameScene::Awake() {
     BasePanel::Awake();
     GameModel& model = GameModel::GetInstance();
@@ -90,18 +106,10 @@ void GameScene::Awake() {
     auto* cashOut = &RequireControl<engine::Button>("CashOut_Btn");
     manager.cashOutBtn = AsRect(cashOut->GetTransform());
     countdown.Attach(*cashOut->GetGameObject());
-    const int widthProduct = engine::Screen::Width() * 1920;
-    const int heightProduct = engine::Screen::Height() * 1080;
-    manager.screenRatio = static_cast<float>(widthProduct) / static_cast<float>(heightProduct);
-
-    MonoManager& relay = MonoManager::GetInstance();
-    relay.ScreenAdaptation(RequireChild("BG"), true);
-    relay.ScreenAdaptation(RequireChild("Mask"), true);
-    for (const char* group : {"GameArea", "Bot_Up", "Top_Up", "Bot_Down", "Animations", "UILayer"}) {
-        relay.ScreenAdaptation(RequireChild(group), false);
+    FitScreen();
+    if (auto* canvas = GetGameObject()->GetComponent<engine::Canvas>()) {
+        canvas->onScreenResized.AddListener([this] { FitScreen(); }, this);
     }
-    engine::RectTransform* layer = AsRect(&RequireChild("UILayer"));
-    if (layer) relay.SizeChange(*layer, true);
 
     elementParent = RequireChild("GameArea").GetChild(1);
     if (!elementParent) throw engine::MissingReferenceFault("'GameArea' has no tile parent at child 1");

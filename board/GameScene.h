@@ -116,6 +116,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Measures the screen and scales the interface groups and backgrounds to it; again whenever it changes.
+    void FitScreen();
     // Board set-up and saved board.
     void InitData();
     void RegisterSlots();

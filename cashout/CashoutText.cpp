@@ -15,7 +15,9 @@ std::string WrappedBlack(const std::string& text) {
 std::string PaypalAmount(float dollars, int entry0Decimals) {
     const auto& language = LanguageManager::GetInstance();
     if (language.languageIndex == 0) {
-        return WrappedBlack("$" + engine::NumberFormat::Fixed(dollars, entry0Decimals));
+        std::string amount = "$";
+        amount += engine::NumberFormat::Fixed(dollars, entry0Decimals);
+        return WrappedBlack(amount);
     }
     const std::string money = language.MoneyText(dollars);
     return language.languageIndex > 6 ? WrappedBlack(money) : money;

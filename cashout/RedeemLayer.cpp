@@ -111,8 +111,10 @@ void RedeemLayer::Init(const std::string& kind) {
         for (int tier = 1; tier <= 3; ++tier) {
             const std::string label = "PPNum_" + std::to_string(tier);
             const auto dollars = static_cast<float>(TierAmount(label));
+            std::string dollarAmount = "$";
+            dollarAmount += std::to_string(TierAmount(label));
             cashout::SetText(*this, label,
-                             entry == 0 ? cashout::WrappedBlack("$" + std::to_string(TierAmount(label)))
+                             entry == 0 ? cashout::WrappedBlack(dollarAmount)
                                         : (entry > 6 ? cashout::WrappedBlack(language.MoneyText(dollars))
                                                      : language.MoneyText(dollars)));
         }
@@ -273,10 +275,12 @@ void RedeemLayer::Status_1_BtnClick() {
     const GameDataInfo& data = model.GameData();
     haveNum = static_cast<int>(std::trunc(IsPaypal() ? data.ppMoney : data.amzMoney));
     cashout::SetFill(*this, "Bom_Bar_1", static_cast<float>(haveNum) / tierDollars);
+    std::string dollarProgress = "$";
+    dollarProgress.append(std::to_string(haveNum)).append("/$").append(std::to_string(redeemNum));
     cashout::SetText(*this, "BarHint_1",
                      entry != 0
                          ? language.MoneyText(static_cast<float>(haveNum)) + "/" + language.MoneyText(tierDollars)
-                         : "$" + std::to_string(haveNum) + "/$" + std::to_string(redeemNum));
+                         : dollarProgress);
     cashout::SetFill(*this, "Bom_Bar_2", static_cast<float>(data.videoCount) / 50.0f);
     cashout::SetText(*this, "BarHint_2", std::to_string(data.videoCount) + "/50");
     const std::string amount = language.GeneralMoneyText(tierDollars);

@@ -15,19 +15,6 @@ namespace {
 
 using engine::SystemLanguage;
 
-/// Shapes the parts between "+" one by one: shaping reorders a whole text for display, so the two
-/// halves of a line that the screen breaks at "+" would otherwise come out swapped.
-std::string ShapeEachScreenLine(std::string_view text) {
-    std::string shaped;
-    for (;;) {
-        const std::size_t plus = text.find('+');
-        shaped += engine::ArabicShaper::Shape(text.substr(0, plus));
-        if (plus == std::string_view::npos) return shaped;
-        shaped += '+';
-        text.remove_prefix(plus + 1);
-    }
-}
-
 /// Date culture of each entry. An Arabic entry is chosen by the region of its tag, so its culture is
 /// also "ar-" and that region.
 constexpr std::array<std::string_view, LanguageManager::entryCount> cultureNames{
@@ -166,7 +153,8 @@ void LanguageManager::LoadTextTable() {
     for (int line = 0;; ++line) {
         const std::size_t end = rest.find('\n');
         const std::string_view text = rest.substr(0, end);
-        textDic[line] = arabic ? ShapeEachScreenLine(text) : std::string(text);
+        // Shaping joins letters and keeps the reading order; labels put each line in display order.
+        textDic[line] = arabic ? engine::ArabicShaper::Shape(text) : std::string(text);
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }

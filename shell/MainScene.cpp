@@ -13,12 +13,14 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "model/CounterRoll.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
 #include "model/StoredTime.h"
+#include "shell/Loading.h"
 
 namespace {
 
@@ -37,14 +39,24 @@ void MainScene::Awake() {
     game.topUp = RequireChild(root, "Top_Up").GetGameObject()->GetRectTransform();
     PoolManager::GetInstance().poolRoot = &RequireChild(root, "Pools");
 
+    FitScreen();
+    if (auto* canvas = GetGameObject()->GetComponent<engine::Canvas>()) {
+        canvas->onScreenResized.AddListener([this] { FitScreen(); }, this);
+    }
+    countdown.Attach(CashOutButton(), [this] { UpateAwardsData(GameModel::GetInstance().awardsData); });
+    UpdateGameData(GameModel::GetInstance().GameData());
+}
+
+void MainScene::FitScreen() {
+    // Measured here as well: the window may have changed shape since the loading screen measured it.
+    Loading::MeasureScreen();
+    engine::Transform& root = *GetTransform();
     auto& relay = MonoManager::GetInstance();
     for (const char* background : {"BG", "Mask"}) relay.ScreenAdaptation(RequireChild(root, background), true);
     for (const char* content : {"Top", "Top_Up", "Bottom", "UILayer"}) {
         relay.ScreenAdaptation(RequireChild(root, content), false);
     }
-    relay.SizeChange(*game.uiLayer->GetRectTransform(), true);
-    countdown.Attach(CashOutButton(), [this] { UpateAwardsData(GameModel::GetInstance().awardsData); });
-    UpdateGameData(GameModel::GetInstance().GameData());
+    relay.SizeChange(*RequireChild(root, "UILayer").GetGameObject()->GetRectTransform(), true);
 }
 
 void MainScene::Start() {

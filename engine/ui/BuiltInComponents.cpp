@@ -54,7 +54,8 @@ void RegisterBuiltInComponents() {
         .Field("placeholder", &InputField::placeholder);
     ComponentRegistry::Register<ScrollRect>("ScrollRect")
         .Field("content", &ScrollRect::content)
-        .Field("viewport", &ScrollRect::viewport);
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup")
         .Field("childAlignment", &LayoutGroup::childAlignment, TextAnchorNames())
         .Field("spacing", &VerticalLayoutGroup::spacing);

@@ -81,7 +81,7 @@ TEST(LanguageManagerTest, ArabicLinesAreShapedBeforeTheyAreStored) {
     ASSERT_NE(plus, std::string::npos);
     EXPECT_EQ(language.textDic.at(62), engine::ArabicShaper::Shape(twoLines.substr(0, plus)) + "+" +
                                            engine::ArabicShaper::Shape(twoLines.substr(plus + 1)))
-        << "each screen line is shaped on its own, so the first stays on top; screens break at \"+\" themselves";
+        << "shaping keeps the reading order, so the first screen line stays first; screens break at \"+\"";
 }
 
 /// The colour tags of a text, sorted.

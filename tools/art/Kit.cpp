@@ -24,7 +24,8 @@ using Values = std::initializer_list<std::pair<std::string_view, std::string>>;
 /// The text with every "{key}" replaced by its value.
 std::string Fill(std::string text, Values values) {
     for (const auto& [key, value] : values) {
-        const std::string mark = "{" + std::string(key) + "}";
+        std::string mark = "{";
+        mark.append(key).append("}");
         for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
             text.replace(at, mark.size(), value);
         }
