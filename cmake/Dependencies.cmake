@@ -12,9 +12,7 @@ find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
 
-add_library(quintile_deps INTERFACE)
-target_link_libraries(quintile_deps INTERFACE
-  SDL2::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF PkgConfig::SDL2_MIXER
-  PkgConfig::FONTCONFIG PkgConfig::FRIBIDI ICU::uc ICU::i18n
-  nlohmann_json::nlohmann_json glm::glm Threads::Threads)
-target_compile_definitions(quintile_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+# GLM with the switches every file that includes it must share.
+add_library(quintile_glm INTERFACE)
+target_link_libraries(quintile_glm INTERFACE glm::glm)
+target_compile_definitions(quintile_glm INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)

@@ -1,9 +1,10 @@
 # One static library per module, each seeing only the headers of the modules it links (see
 # docs/module-order.md). A module's headers are reached through a folder of the build tree that holds
 # one link to the module's source folder, so an include of a module that is not linked fails with
-# "No such file or directory" at compile time instead of slipping into a cycle.
+# "No such file or directory" at compile time instead of slipping into a cycle. DEPENDS names the
+# modules below it; LIBRARIES the outside libraries it is the home of.
 function(quintile_module target folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "DEPENDS;LIBRARIES")
   set(root ${PROJECT_BINARY_DIR}/modules/${target})
   get_filename_component(parent ${root}/${folder} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})
@@ -12,19 +13,9 @@ function(quintile_module target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${root})
-  target_link_libraries(${target} PUBLIC ${arg_DEPENDS})
+  target_link_libraries(${target} PUBLIC ${arg_DEPENDS} ${arg_LIBRARIES})
   quintile_set_warnings(${target})
   set_property(GLOBAL APPEND PROPERTY QUINTILE_MODULES ${target})
   set_property(TARGET ${target} PROPERTY QUINTILE_FOLDER ${folder})
-endfunction()
-
-# Lets `target` include exactly `header` (a path from the source root) of a module above it, for a use
-# the design forces; the symbols come from the library that links `target` in the end.
-function(quintile_upward_use target header)
-  set(root ${PROJECT_BINARY_DIR}/modules/${target}-upward)
-  get_filename_component(parent ${root}/${header} DIRECTORY)
-  file(MAKE_DIRECTORY ${parent})
-  file(REMOVE ${root}/${header})
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${header} ${root}/${header} SYMBOLIC)
-  target_include_directories(${target} PRIVATE ${root})
+  set_property(TARGET ${target} PROPERTY QUINTILE_DEPENDS ${arg_DEPENDS})
 endfunction()

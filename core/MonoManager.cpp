@@ -1,9 +1,9 @@
 #include "core/MonoManager.h"
 
+#include "core/SceneCanvas.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "model/GameManager.h"
 
 MonoManager::MonoManager() {
     auto* object = engine::GameObject::Create("MonoController");
@@ -11,7 +11,7 @@ MonoManager::MonoManager() {
 }
 
 void MonoManager::ScreenAdaptation(engine::Transform& node, bool invert) {
-    const float ratio = GameManager::GetInstance().screenRatio;
+    const float ratio = SceneCanvas::Current().screenRatio;
     if (ratio <= 1.0f) {
         const float scale = invert ? 1.0f / ratio : ratio;
         node.SetLocalScale({scale, scale, 1.0f});
@@ -21,7 +21,7 @@ void MonoManager::ScreenAdaptation(engine::Transform& node, bool invert) {
 }
 
 void MonoManager::SizeChange(engine::RectTransform& node, bool resize) {
-    const float ratio = GameManager::GetInstance().screenRatio;
+    const float ratio = SceneCanvas::Current().screenRatio;
     const auto width = static_cast<float>(engine::Screen::Width());
     const auto height = static_cast<float>(engine::Screen::Height());
     if (ratio <= 1.0f) {

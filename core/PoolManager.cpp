@@ -1,12 +1,12 @@
 #include "core/PoolManager.h"
 
 #include "core/AssetBundleMgr.h"
+#include "core/SceneCanvas.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Sequence.h"
-#include "model/GameManager.h"
 
 engine::Transform* PoolManager::DefaultParent() {
-    engine::GameObject* layer = GameManager::GetInstance().uiLayer.Get();
+    engine::GameObject* layer = SceneCanvas::Current().uiLayer.Get();
     return layer ? layer->GetTransform() : nullptr;
 }
 

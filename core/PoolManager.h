@@ -14,7 +14,7 @@
 class PoolManager : public BaseManager<PoolManager> {
 public:
     /// Takes an object of the pool (or makes one from the template of that name in bundle "prefab",
-    /// under `parent`, by default `GameManager.uiLayer`) and hands its T component to `callback` before
+    /// under `parent`, by default `SceneCanvas::uiLayer`) and hands its T component to `callback` before
     /// returning. A template without a T is a fault.
     template <class T>
     void GetObj(const std::string& key, const std::function<void(T&)>& callback, engine::Transform* parent = nullptr);

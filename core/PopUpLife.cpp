@@ -1,12 +1,12 @@
 #include "core/PopUpLife.h"
 
 #include "core/BasePanel.h"
+#include "core/SceneCanvas.h"
 #include "engine/tween/Tween.h"
-#include "model/GameManager.h"
 
 void PopUpLife::TakeMask(BasePanel& popUp) {
     popUp_ = popUp.GetGameObject();
-    mask_ = GameManager::GetInstance().ShowMask();
+    mask_ = SceneCanvas::Current().ShowMask();
     engine::Transform* transform = popUp.GetTransform();
     transform->SetSiblingIndex(transform->GetSiblingIndex() + 1);
 }
@@ -23,7 +23,7 @@ void PopUpLife::Close(std::function<void()> afterClose, float seconds, engine::E
     engine::Tween::Scale(popUp_->GetTransform(), 0.0f, seconds)
         .SetEase(ease)
         .OnComplete([popUp = popUp_, mask = mask_, afterClose = std::move(afterClose)] {
-            if (mask) GameManager::GetInstance().HideMask(mask.Get(), 0.0f);
+            if (mask) SceneCanvas::Current().HideMask(mask.Get(), 0.0f);
             // Destruction waits for the frame's end, so asking first lets a failing `afterClose` still close.
             engine::Object::Destroy(popUp.Get());
             if (afterClose) afterClose();
@@ -31,7 +31,7 @@ void PopUpLife::Close(std::function<void()> afterClose, float seconds, engine::E
 }
 
 void PopUpLife::GiveMaskBack(float delay) {
-    if (mask_) GameManager::GetInstance().HideMask(mask_.Get(), delay);
+    if (mask_) SceneCanvas::Current().HideMask(mask_.Get(), delay);
 }
 
 void PopUpLife::RaiseAboveAll() {

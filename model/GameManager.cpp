@@ -1,13 +1,16 @@
 #include "model/GameManager.h"
 
 #include "core/AssetBundleMgr.h"
-#include "core/PoolManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Prefab.h"
 #include "model/Analytics.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+
+GameManager::GameManager() {
+    RegisterAsCurrent();
+}
 
 void GameManager::SetGameObject(const std::string& objectName, engine::RectTransform* node) {
     if (objectName == "Amz_Btn") {
@@ -36,16 +39,6 @@ engine::GameObject* GameManager::ShowGameObjectUnlessPresent(const std::string& 
 
 engine::GameObject* GameManager::ShowGameObject(const engine::GameObject& templateObject, engine::Transform* parent) {
     return engine::GameObject::Instantiate(templateObject, UiLayerOr(parent));
-}
-
-engine::GameObject* GameManager::ShowMask() {
-    engine::GameObject* overlay = PoolManager::GetInstance().GetObj("Mask", *mask, uiLayer->GetTransform());
-    overlay->GetTransform()->SetAsLastSibling();
-    return overlay;
-}
-
-void GameManager::HideMask(engine::GameObject* overlay, float delay) {
-    PoolManager::GetInstance().PushObj("Mask", overlay, delay);
 }
 
 void GameManager::AddVideoCount(int videos) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/BaseManager.h"
+#include "core/SceneCanvas.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 
@@ -12,13 +13,13 @@ class MainScene;
 
 /// Run-time state that screens share during one run and that is never saved: the remote switch, the
 /// current scene's roots, the flags of a move in progress, the pending pop-up gift and the fly targets.
-/// Scene fields are weak: they read empty once their scene is gone.
-class GameManager : public BaseManager<GameManager> {
+/// Scene fields are weak: they read empty once their scene is gone. It is the framework's scene canvas
+/// (screen ratio, UI layer, mask) from its making on.
+class GameManager : public BaseManager<GameManager>, public SceneCanvas {
 public:
+    GameManager();
+
     int switchState = -1;
-    float screenRatio = 1.0f;
-    engine::WeakRef<engine::GameObject> uiLayer;
-    engine::WeakRef<engine::GameObject> mask;
     engine::WeakRef<engine::GameObject> spareObj;
     engine::WeakRef<engine::RectTransform> topUp;
     std::string sceneName;
@@ -54,10 +55,6 @@ public:
     engine::GameObject* ShowGameObject(const engine::GameObject& templateObject, engine::Transform* parent = nullptr);
     /// Stores a fly target by the button's object name; other names are ignored.
     void SetGameObject(const std::string& objectName, engine::RectTransform* node);
-    /// A dim overlay from the pool "Mask" (or a copy of `mask`), last under `uiLayer`.
-    engine::GameObject* ShowMask();
-    /// Parks the overlay in the pool "Mask", at once or `delay` − 0.01 s later.
-    void HideMask(engine::GameObject* overlay, float delay);
     /// Credits watched videos and saves them; at 40 videos in the special activity's step 3 it opens the
     /// activity pop-up (once per run), in step 5 it counts one video after the cash-out request.
     void AddVideoCount(int videos);

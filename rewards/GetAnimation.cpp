@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "board/GameScene.h"
 #include "engine/object/RectTransform.h"
-#include "engine/runtime/Debug.h"
+#include "engine/runtime/Fault.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -14,7 +13,6 @@
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
 #include "rewards/RewardCommon.h"
-#include "shell/MainScene.h"
 
 void GetAnimation::Init(const std::string& kind, float start, std::function<void()> action) {
     Launch(kind, start, false, std::move(action));
@@ -117,28 +115,7 @@ void GetAnimation::RollCounter() {
     Roll(*label, wholeMoney ? std::trunc(floatNum) : floatNum, false, wholeStart && wholeMoney);
 }
 
-namespace {
-
-template <class Scene>
-void RollOn(Scene& scene, engine::Text& label, float start, float end, bool plain, bool whole) {
-    if (whole) {
-        scene.DataUpdateAnimation(label, static_cast<int>(start), static_cast<int>(end), plain);
-    } else {
-        scene.DataUpdateAnimation(label, start, end, plain);
-    }
-}
-
-}  // namespace
-
 void GetAnimation::Roll(engine::Text& label, float end, bool plain, bool whole) const {
-    GameManager& game = GameManager::GetInstance();
-    if (game.sceneName == "Main") {
-        if (MainScene* menu = game.mainScene.Get()) return RollOn(*menu, label, startValue, end, plain, whole);
-    } else if (GameScene* board = game.gameScene.Get()) {
-        return RollOn(*board, label, startValue, end, plain, whole);
-    }
-    // Off a scene controller (a screen opened on its own) the counter still shows the payout.
-    engine::Debug::LogWarning("GetAnimation: no controller of scene '" + game.sceneName + "' to roll the counter");
     CounterRoll::Roll(label, startValue, end, plain, !whole);
 }
 

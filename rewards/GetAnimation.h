@@ -48,8 +48,7 @@ private:
     /// The button the icons fly to and the name of its counter label.
     engine::RectTransform& Target(std::string& counterName) const;
     void RollCounter();
-    /// Rolls `label` from the start value to `end` through the current scene's controller; `whole` picks
-    /// the whole-number form.
+    /// Rolls `label` from the start value to `end`; `whole` picks the whole-number form.
     void Roll(engine::Text& label, float end, bool plain, bool whole) const;
 
     PopUpLife life;

@@ -2,13 +2,8 @@
 
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
-#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
-
-Resources& Resources::Current() {
-    return ServiceRegistry::Current().Service<Resources>();
-}
 
 void Resources::Read(detail::AssetKind kind, std::string_view path) {
     const std::filesystem::path base = Paths::Inside(Paths::DataPath() / "Resources", path);

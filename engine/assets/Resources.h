@@ -5,12 +5,13 @@
 
 #include "engine/assets/MissingAssetFault.h"
 #include "engine/assets/detail/AssetTable.h"
+#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
 /// The built-in resources folder ("Resources/" of the asset root). An asset is named by its path
 /// there without the extension ("Font/FZZDHJW"), read on first use and kept until the engine ends.
-class Resources {
+class Resources : public EngineService<Resources> {
 public:
     /// Throws `MissingAssetFault` when no file of that kind lies at the path.
     template <class T>
@@ -22,7 +23,6 @@ public:
     }
 
 private:
-    static Resources& Current();
     void Read(detail::AssetKind kind, std::string_view path);
 
     detail::AssetTable assets_;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -15,10 +14,6 @@ bool HasSystemClipboard() {
 }
 
 }  // namespace
-
-Clipboard& Clipboard::Current() {
-    return ServiceRegistry::Current().Service<Clipboard>();
-}
 
 void Clipboard::SetText(std::string_view text) {
     Clipboard& clipboard = Current();

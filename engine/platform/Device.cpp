@@ -9,7 +9,6 @@
 
 #include "engine/platform/Ascii.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -50,10 +49,6 @@ Device::Device(ServiceRegistry& services) {
         }
     }
     if (!settings.region.empty()) locale_.region = Ascii::ToUpper(settings.region);
-}
-
-Device& Device::Current() {
-    return ServiceRegistry::Current().Service<Device>();
 }
 
 SystemLanguage Device::Language() {

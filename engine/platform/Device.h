@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/runtime/ServiceRegistry.h"
 
-class ServiceRegistry;
+namespace engine {
 
 enum class SystemLanguage {
     Unknown,
@@ -45,7 +45,7 @@ enum class SystemLanguage {
 /// size is `Screen`'s).
 /// The language and region come from `LC_ALL`, else `LC_MESSAGES`, else `LANG`, read when first asked;
 /// the engine settings' `language` and `region` win over them.
-class Device {
+class Device : public EngineService<Device> {
 public:
     struct Locale {
         SystemLanguage language = SystemLanguage::English;
@@ -66,8 +66,6 @@ public:
     static SystemLanguage LanguageFromCode(std::string_view code);
 
 private:
-    static Device& Current();
-
     Locale locale_;
 };
 

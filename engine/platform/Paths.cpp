@@ -6,7 +6,6 @@
 #include "engine/platform/File.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
-#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -26,10 +25,6 @@ std::filesystem::path ProgramFolder() {
 }  // namespace
 
 Paths::Paths(ServiceRegistry& services) : settings_(services.GetSettings()) {}
-
-Paths& Paths::Current() {
-    return ServiceRegistry::Current().Service<Paths>();
-}
 
 const std::filesystem::path& Paths::PersistentDataPath() {
     Paths& paths = Current();

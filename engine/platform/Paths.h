@@ -3,14 +3,13 @@
 #include <filesystem>
 #include <string_view>
 
-namespace engine {
+#include "engine/runtime/ServiceRegistry.h"
 
-class ServiceRegistry;
-struct EngineSettings;
+namespace engine {
 
 /// The folders of the running engine: the per-user data folder (written), the application's data
 /// folder holding the assets, and the package's read-only data folder inside it.
-class Paths {
+class Paths : public EngineService<Paths> {
 public:
     /// Both folders are resolved on first use from the engine's settings, the environment and the
     /// program's location.
@@ -35,8 +34,6 @@ public:
                                                   const std::filesystem::path& fallback = {});
 
 private:
-    static Paths& Current();
-
     const EngineSettings& settings_;
     std::filesystem::path userDataDir_;
     std::filesystem::path assetRoot_;

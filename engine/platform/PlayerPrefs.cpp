@@ -9,7 +9,6 @@
 #include "engine/runtime/Fault.h"
 #include "engine/runtime/Guard.h"
 #include "engine/runtime/JsonText.h"
-#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -21,10 +20,6 @@ PlayerPrefs::PlayerPrefs(ServiceRegistry& services)
 
 PlayerPrefs::~PlayerPrefs() {
     if (dirty_) RunGuarded("PlayerPrefs", "Save", [this] { Write(); });
-}
-
-PlayerPrefs& PlayerPrefs::Current() {
-    return ServiceRegistry::Current().Service<PlayerPrefs>();
 }
 
 void PlayerPrefs::Load() {

@@ -7,25 +7,24 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runtime/ServiceRegistry.h"
+
 namespace engine {
 
 class SaveQueue;
-class ServiceRegistry;
 
 /// The key-value preference store: int, float and text values by key, kept as one JSON file in the
 /// per-user data folder. Read once, when first used; written by `Save` and when the engine ends.
 /// A getter answers its default when the key is absent, holds another kind of value or a number out of
 /// the type's range (logged). A store file that cannot be read is kept aside; when even that fails,
 /// the store starts empty and is not saved over it in this run.
-class PlayerPrefs {
+class PlayerPrefs : public EngineService<PlayerPrefs> {
 public:
     static constexpr std::string_view fileName = "PlayerPrefs.json";
 
     explicit PlayerPrefs(ServiceRegistry& services);
     /// Saves unsaved changes.
     ~PlayerPrefs();
-    PlayerPrefs(const PlayerPrefs&) = delete;
-    PlayerPrefs& operator=(const PlayerPrefs&) = delete;
 
     static void SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -40,7 +39,6 @@ public:
     static void Save();
 
 private:
-    static PlayerPrefs& Current();
     void Load();
     void Set(std::string_view key, nlohmann::ordered_json value);
     const nlohmann::ordered_json* Find(std::string_view key) const;

@@ -7,7 +7,6 @@
 
 #include "engine/platform/File.h"
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 
@@ -36,10 +35,6 @@ SaveQueue::~SaveQueue() {
     }
     // Writers finish their queues before they stop.
     for (auto& [name, folder] : folders_) folder->writer.join();
-}
-
-SaveQueue& SaveQueue::Current() {
-    return ServiceRegistry::Current().Service<SaveQueue>();
 }
 
 void SaveQueue::Write(const std::filesystem::path& path, std::string bytes) {

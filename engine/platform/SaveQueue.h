@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/runtime/ServiceRegistry.h"
+
 namespace engine {
 
 /// Takes the disk work of saves off the main thread. Each folder has one writer thread that writes
@@ -16,16 +18,11 @@ namespace engine {
 /// older one. A failing write goes to the log with the file's name; the previous file stays.
 ///
 /// Threads: every member may be called from any thread.
-class SaveQueue {
+class SaveQueue : public EngineService<SaveQueue> {
 public:
     SaveQueue();
     /// Waits for the queued writes.
     ~SaveQueue();
-    SaveQueue(const SaveQueue&) = delete;
-    SaveQueue& operator=(const SaveQueue&) = delete;
-
-    /// The running engine's queue.
-    static SaveQueue& Current();
 
     void Write(const std::filesystem::path& path, std::string bytes);
     /// The bytes waiting for or being written to `path`, newest first; nothing when none are.

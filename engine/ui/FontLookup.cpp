@@ -1,14 +1,9 @@
 #include "engine/ui/FontLookup.h"
 
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/ServiceRegistry.h"
 #include "engine/ui/FontProvider.h"
 
 namespace engine {
-
-FontLookup& FontLookup::Current() {
-    return ServiceRegistry::Current().Service<FontLookup>();
-}
 
 Font& FontLookup::Get(std::string_view name) {
     if (!provider_) return fixed_;

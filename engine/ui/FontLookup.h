@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runtime/ServiceRegistry.h"
 #include "engine/ui/FixedFont.h"
 
 namespace engine {
@@ -11,10 +12,8 @@ namespace engine {
 class FontProvider;
 
 /// The fonts texts lay out with, per engine: those of the plugged provider, else a `FixedFont`.
-class FontLookup {
+class FontLookup : public EngineService<FontLookup> {
 public:
-    static FontLookup& Current();
-
     /// Observes `provider` until another one (or nothing) is plugged; the provider must stay alive until then.
     void SetProvider(FontProvider* provider) { provider_ = provider; }
     /// The provider's font of that name; a name it does not know is logged once and gets the fixed font.

@@ -5,17 +5,16 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Guard.h"
-#include "engine/runtime/ServiceRegistry.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 
 int Screen::Width() {
-    return ServiceRegistry::Current().Service<Screen>().width_;
+    return Current().width_;
 }
 
 int Screen::Height() {
-    return ServiceRegistry::Current().Service<Screen>().height_;
+    return Current().height_;
 }
 
 void Screen::SetSize(int width, int height) {
@@ -23,7 +22,7 @@ void Screen::SetSize(int width, int height) {
         Debug::LogWarning("ignored screen size " + std::to_string(width) + "x" + std::to_string(height));
         return;
     }
-    Screen& screen = ServiceRegistry::Current().Service<Screen>();
+    Screen& screen = Current();
     screen.width_ = width;
     screen.height_ = height;
     for (GameObject* root : GameObject::SceneRoots()) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/runtime/ServiceRegistry.h"
+
 namespace engine {
 
 /// Size of the drawable area in pixels, per engine; 1080×1920 until the window or a test says otherwise.
-class Screen {
+class Screen : public EngineService<Screen> {
 public:
     static int Width();
     static int Height();
