@@ -22,7 +22,6 @@ void ReviveLayer::Awake() {
     engine::Transform* panel = GetTransform();
     panel->SetSiblingIndex(panel->GetSiblingIndex() + 1);
     if (auto* label = GetControl<engine::Text>("CountDown")) label->text = std::to_string(leftTime);
-    GameModel::GetInstance().elementList.clear();
     SDKTool::GetInstance().UMEvent("Revive", "Show" + LanguageManager::GetInstance().countryTag);
 }
 
@@ -53,7 +52,7 @@ engine::Routine ReviveLayer::CountDown() {
         if (auto* bar = GetControl<engine::Image>("CD_Bar")) {
             bar->fillAmount = static_cast<float>(leftTime) / static_cast<float>(countdownSeconds);
         }
-        if (leftTime == 0) ScenesMgr::GetInstance().LoadScene("Main");
+        if (leftTime == 0) GiveUp();
     }
 }
 
@@ -63,8 +62,17 @@ void ReviveLayer::OnClick(const std::string& name) {
             if (self) self->Revive();
         });
     } else if (name == "GiveUp_Btn") {
-        ScenesMgr::GetInstance().LoadScene("Main");
+        GiveUp();
     }
+}
+
+void ReviveLayer::GiveUp() {
+    // The lost board goes from memory and file alike, so neither this run nor the next launch brings it back;
+    // a revived board is kept in both.
+    GameModel& model = GameModel::GetInstance();
+    model.elementList.clear();
+    model.SaveElementList();
+    ScenesMgr::GetInstance().LoadScene("Main");
 }
 
 void ReviveLayer::Revive() {
@@ -80,6 +88,5 @@ void ReviveLayer::Revive() {
 
 void ReviveLayer::OnDestroy() {
     BasePanel::OnDestroy();
-    GameModel::GetInstance().elementList.clear();
     MonoManager::GetInstance().StopCoroutine(cdRoutine);
 }

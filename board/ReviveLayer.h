@@ -4,7 +4,7 @@
 #include "engine/runtime/Routine.h"
 
 /// The revive offer when the hearts are gone: a notice for 1 s, then 10 s to watch a video for five
-/// hearts; giving up or running out of time leaves the board for the main menu.
+/// hearts; giving up or running out of time ends the board and leaves for the main menu.
 class ReviveLayer : public BasePanel {
 public:
     static constexpr int countdownSeconds = 10;
@@ -26,6 +26,7 @@ private:
     void ShowRevive();
     engine::Routine CountDown();
     void Revive();
+    void GiveUp();
     engine::Transform& Offer() const;
     bool closing = false;
 };

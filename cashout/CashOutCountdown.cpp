@@ -66,6 +66,8 @@ void CashOutCountdown::CashOutCD() {
             ShowLabel(true);
             StartTicker();
         } else {
+            // The day may have ended while no scene was open to watch it.
+            if (special.step != 5 && !special.isReach) EndActivityDay();
             SetButtonShown(false);
             if (IsMenu() && model.GameData().cashOutDay != now.Day()) {
                 model.GameData().cashOutDay = now.Day();
@@ -102,6 +104,12 @@ void CashOutCountdown::CashOutUpdate() {
             coDate = StoredTime::Read(order->endTime);
         return;
     }
+    EndActivityDay();
+}
+
+void CashOutCountdown::EndActivityDay() {
+    GameModel& model = GameModel::GetInstance();
+    SpecialEventData& special = model.specialData;
     // The day ran out without a cash-out: the target becomes the balance in whole tens of dollars.
     Stop();
     special.isReach = true;
@@ -116,6 +124,8 @@ void CashOutCountdown::CashOutUpdate() {
     } else {
         engine::Debug::Log("测试 ===不是道什么弹出");
     }
+    // A pop-up still open on the running day's page gives way to a fresh one on the progress page.
+    EventCenter::GetInstance().EventTrigger(CLOSE_SPECOIAL_LAYER);
     GameManager::GetInstance().ShowGameObject("SpecoialLayer");
 }
 

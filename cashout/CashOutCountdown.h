@@ -58,6 +58,9 @@ private:
     void StartTicker();
     void ShowLabel(bool totalHours);
     void SetButtonShown(bool shown);
+    /// The activity's day ran out without a cash-out: step 3 with the balance as the target, and a fresh
+    /// activity pop-up.
+    void EndActivityDay();
     /// Moves the special order to its next stage when its stage ran out.
     void StageStep();
     bool IsMenu() const { return host_ == Host::Menu; }

@@ -137,7 +137,7 @@ void RedeemLayer::Init(const std::string& kind) {
         cashout::SetSprite(*this, "Top", cashout::AtEntry(amzIcons, entry), true);
         if (tiers->ChildCount() > 0) tiers->GetChild(0)->GetGameObject()->SetActive(false);
     }
-    ShowTopHint();
+    ShowTopHint(false);
     cashout::SetText(*this, "Account", Account());
     engine::Tween::Move(GetTransform(), GetTransform()->Parent()->Position(), 0.5f).SetEase(engine::Ease::OutBack);
 }
@@ -167,10 +167,13 @@ void RedeemLayer::ShowUnlockCountdowns() {
     }
 }
 
-void RedeemLayer::ShowTopHint() {
+void RedeemLayer::ShowTopHint(bool afterRedemption) {
     const auto& language = LanguageManager::GetInstance();
     if (language.languageIndex != 0) {
-        cashout::SetText(*this, "Top_Hint", cashout::Line(8) + cashout::RateAmount(money) + cashout::Line(9));
+        // After a redemption a large rate shows its product in the general form, as the requirement lines do.
+        const std::string amount = afterRedemption && language.rate > 100.0f ? cashout::GeneralAmount(std::trunc(money))
+                                                                             : cashout::RateAmount(money);
+        cashout::SetText(*this, "Top_Hint", cashout::Line(8) + amount + cashout::Line(9));
         return;
     }
     const std::string symbol = IsPaypal() ? "$" : language.moneySymbol;
@@ -336,7 +339,7 @@ void RedeemLayer::Confirm() {
     ShowStatus_3();
     AudioManager::GetInstance().PlaySound("redeemSuccess");
     ShowPage(0);
-    ShowTopHint();
+    ShowTopHint(true);
     TagChange();
     Analytics::Send(IsPaypal() ? "PayPal_Redeem" : "Amazon_Redeem",
                     std::to_string(redeemNum) + LanguageManager::GetInstance().countryTag);

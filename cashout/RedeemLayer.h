@@ -61,7 +61,7 @@ private:
     void ShowUnlockCountdowns();
     /// The moment a PayPal tier unlocks; Amazon tiers are always open.
     engine::DateTime UnlockTime(const std::string& key) const;
-    void ShowTopHint();
+    void ShowTopHint(bool afterRedemption);
     void ShowPage(int page);
     std::string& Account() const;
 };

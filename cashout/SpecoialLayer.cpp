@@ -107,6 +107,12 @@ engine::Tween SpecoialLayer::Pulse(const std::string& control) const {
 }
 
 void SpecoialLayer::ShowCountdown() {
+    // The stored end can move while the pop-up is open (the developer panel's time shift); follow it.
+    const std::string& storedEnd = GameModel::GetInstance().specialData.endTime;
+    if (storedEnd != endTime && !storedEnd.empty()) {
+        endTime = storedEnd;
+        endDate = StoredTime::Read(endTime);
+    }
     leftSpan = endDate - engine::DateTime::Now();
     const auto parts = cashout::ClockParts::Of(leftSpan, cashout::ClockParts::Hours::Component);
     cashout::SetText(*this, "CD", parts.hours + "h " + parts.minutes + "m " + parts.seconds + "s");

@@ -60,13 +60,13 @@ void SuccessfulRedeem::Init(const std::string& kind, int amount, const std::stri
 
     endDate = StoredTime::Read(entry->endTime);
     const int videos = model.GameData().videoCount;
-    if (entry->videoMark < videos) {
+    const bool accelerated = entry->videoMark < videos;
+    if (accelerated) {
         subMinutes = (videos - entry->videoMark) * -30;
         endDate = endDate.AddMinutes(subMinutes);
         entry->endTime = StoredTime::Write(endDate);
         entry->videoMark = videos;
         save();
-        if (paypal && key == specialKey) EventCenter::GetInstance().EventTrigger(CO_TIME_CHANGE);
     }
 
     cashout::SetShown(*this, paypal ? "AmzIcon" : "PPIcon", false);
@@ -86,6 +86,8 @@ void SuccessfulRedeem::Init(const std::string& kind, int amount, const std::stri
     }
     itemInfo = *entry;
     save();
+    // After the stage step: a credit that ended the stage must not reach the scenes as an expired order.
+    if (accelerated && paypal && key == specialKey) EventCenter::GetInstance().EventTrigger(CO_TIME_CHANGE);
     if (paypal && key == specialKey && !model.umEvent.activity5) {
         Analytics::Send("Activity5", "Show" + LanguageManager::GetInstance().countryTag);
     }

@@ -3,7 +3,7 @@
 #include <string>
 
 /// The main record (file "GameData"): the balances in US dollars, gold, the player's counters and flags.
-/// Day fields hold a day of the month; `redeemTime` is a stored time text (empty: not set).
+/// Day fields hold a day of the month; `redeemTime` and `dailyDate` are stored time texts (empty: not set).
 struct GameDataInfo {
     bool isGuide = true;
     bool isFirstGame = true;
@@ -31,6 +31,8 @@ struct GameDataInfo {
     int blockNum = 0;
     int combo3Num = 0;
     int combo5Num = 0;
+    /// When the last daily sign-in was claimed; written beside `dailyDay`, empty in files from before it.
+    std::string dailyDate;
 
     bool operator==(const GameDataInfo&) const = default;
 
@@ -62,5 +64,6 @@ struct GameDataInfo {
         fields("blockNum", blockNum);
         fields("combo3Num", combo3Num);
         fields("combo5Num", combo5Num);
+        fields("dailyDate", dailyDate);
     }
 };

@@ -25,9 +25,11 @@ void AddSpinNumLayer::OnClick(const std::string& name) {
         RewardCommon::OfferVideo(
             "AddSpinNum",
             [self] {
+                // The refill closes its pop-up, so a replayed reward finds it closing or gone.
+                if (!self || self->life.Closing()) return;
                 GameModel::GetInstance().spinInfo.spinNum = 5;
                 EventCenter::GetInstance().EventTrigger(ADD_SPIN_NUM);
-                if (self) self->life.Close();
+                self->life.Close();
             },
             "Video is loading,Please wait");
     }

@@ -9,6 +9,7 @@
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
+#include "model/StoredTime.h"
 #include "rewards/GetAnimation.h"
 #include "rewards/RewardCommon.h"
 #include "sdk/SDKTool.h"
@@ -16,7 +17,8 @@
 void DailyLayer::Awake() {
     BasePanel::Awake();
     life.TakeMask(*this);
-    today = engine::DateTime::Now().Day();
+    openedOn = engine::DateTime::Now();
+    today = openedOn.Day();
     days = &RewardCommon::Child(*GetTransform(), "Days");
     SDKTool::GetInstance().PpRewardPageImpression();
     const LanguageManager& language = LanguageManager::GetInstance();
@@ -41,7 +43,7 @@ engine::GameObject& DailyLayer::CellPart(int cell, std::string_view part) const 
 
 void DailyLayer::Init() {
     GameDataInfo& data = GameModel::GetInstance().GameData();
-    const bool newDay = today - data.dailyDay > 0;
+    const bool newDay = ClaimOpen();
     // A finished week starts again at the first cell on the next day it can be claimed.
     if (newDay && data.dailyIndex >= CellCount()) data.dailyIndex = 0;
     if (newDay) {
@@ -52,6 +54,17 @@ void DailyLayer::Init() {
         if (i == data.dailyIndex) CellPart(i, "Frame").SetActive(true);
     }
     life.ScaleIn();
+}
+
+bool DailyLayer::ClaimOpen() const {
+    const GameDataInfo& data = GameModel::GetInstance().GameData();
+    // A record from before the claim's date was kept knows only the day of the month.
+    if (data.dailyDate.empty()) return today != data.dailyDay;
+    const engine::DateTime last = StoredTime::Read(data.dailyDate);
+    const auto calendarDay = [](engine::DateTime time) {
+        return engine::DateTime(time.Year(), time.Month(), time.Day());
+    };
+    return calendarDay(openedOn) > calendarDay(last);
 }
 
 void DailyLayer::OnClick(const std::string& name) {
@@ -71,11 +84,13 @@ void DailyLayer::OnClick(const std::string& name) {
 
 void DailyLayer::OnComplete() {
     GameDataInfo& data = GameModel::GetInstance().GameData();
-    if (data.dailyIndex < 0 || data.dailyIndex >= CellCount()) return;
+    // The claim's date is its mark: a replayed reward finds the day claimed.
+    if (!ClaimOpen() || data.dailyIndex < 0 || data.dailyIndex >= CellCount()) return;
     AudioManager::GetInstance().PlaySound("register");
     CellPart(data.dailyIndex, "Frame").SetActive(false);
     CellPart(data.dailyIndex, "Mask").SetActive(true);
     data.dailyDay = today;
+    data.dailyDate = StoredTime::Write(openedOn);
     oldNum = RewardCommon::DisplayMoney(data.ppMoney);
     data.ppMoney += static_cast<float>(rewards.at(static_cast<std::size_t>(data.dailyIndex)));
     data.dailyIndex += 1;

@@ -5,6 +5,7 @@
 
 #include "core/BasePanel.h"
 #include "core/PopUpLife.h"
+#include "engine/platform/DateTime.h"
 
 /// The seven-day sign-in: one PayPal cell a calendar day, claimed after a video. After the seventh
 /// claim the next day starts a new week at the first cell.
@@ -23,9 +24,12 @@ protected:
 
 private:
     void Init();
+    /// Whether the day the pop-up opened on is a later calendar day than the last claim's.
+    bool ClaimOpen() const;
     void OnComplete();
     engine::GameObject& CellPart(int cell, std::string_view part) const;
     int CellCount() const;
 
     PopUpLife life;
+    engine::DateTime openedOn;
 };

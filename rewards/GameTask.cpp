@@ -120,15 +120,18 @@ void GameTask::SetCover(bool covered) {
 
 void GameTask::OnClick(const std::string& /*name*/) {
     engine::WeakRef<GameTask> self = this;
-    RewardCommon::OfferVideo("Task", [self] {
-        if (self) self->OnComplete();
+    const int target = Info().target;
+    RewardCommon::OfferVideo("Task", [self, target] {
+        if (self) self->OnComplete(target);
     });
 }
 
-void GameTask::OnComplete() {
+void GameTask::OnComplete(int claimedTarget) {
     GameModel& model = GameModel::GetInstance();
     GameDataInfo& data = model.GameData();
     TaskInfo& task = Info();
+    // A claim is of the task at the target it was pressed at: a replayed reward finds it closed or renewed.
+    if (task.target != claimedTarget || !IsReady(task)) return;
     if (task.kind == 3 && task.target < lastLevelTarget) {
         SetShown(*this, "MaskBtn", true);
         SetCover(true);

@@ -35,7 +35,8 @@ protected:
 
 private:
     TaskInfo& Info() const;
-    void OnComplete();
+    /// The claim's payout, for the task still at the target the row was pressed at.
+    void OnComplete(int claimedTarget);
     void ShowGoal();
     void ShowProgress();
     void ShowReady();

@@ -1,5 +1,8 @@
 #include "rewards/GiftBox.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "engine/runtime/Random.h"
@@ -112,6 +115,7 @@ void GiftBox::OnClick(const std::string& name) {
     AudioManager::GetInstance().Click();
     if (name == "Close") {
         if (!isClicked) RewardCommon::SendStatus("FlyGift", "Close");
+        PayUnpaid(true);
         life.Close();
         return;
     }
@@ -129,6 +133,8 @@ void GiftBox::VideoOnComplete() {
     auto* button = GetControl<engine::Button>(btnName);
     // A card pays once: a second reward for it finds it already turned.
     if (!button || !button->interactable) return;
+    const GiftBoxBtn* card = button->GetGameObject()->GetComponent<GiftBoxBtn>();
+    if (!card) throw engine::Fault("gift card '" + btnName + "' has no reward");
     GameModel& model = GameModel::GetInstance();
     if (SwitchOn()) {
         model.openBoxNum += 1;
@@ -145,42 +151,64 @@ void GiftBox::VideoOnComplete() {
     openNum += 1;
     EventCenter::GetInstance().EventTrigger<std::string>(GIFT_ANIMATION, btnName);
     button->interactable = false;
-    engine::Transform* card = button->GetTransform();
+    unpaid.push_back({btnName, card->itemType, card->gold, card->num_f, std::move(callBack)});
+    callBack = nullptr;
+    engine::Transform* cardTransform = button->GetTransform();
     engine::WeakRef<GiftBox> self = this;
     const std::string cardName = btnName;
     engine::Sequence turn = engine::Sequence::Create();
-    AppendTurn(turn, card, true, 1.0f).AppendInterval(0.3f).AppendCallback([self, cardName] {
-        if (self) self->Pay(cardName);
+    AppendTurn(turn, cardTransform, true, 1.0f).AppendInterval(0.3f).AppendCallback([self, cardName] {
+        if (self) self->PayTurned(cardName);
     });
 }
 
-void GiftBox::Pay(const std::string& cardName) {
-    auto* button = GetControl<engine::Button>(cardName);
-    const GiftBoxBtn* card = button ? button->GetGameObject()->GetComponent<GiftBoxBtn>() : nullptr;
-    if (!card) throw engine::Fault("gift card '" + cardName + "' has no reward");
-    AudioManager& audio = AudioManager::GetInstance();
-    audio.PlaySound("appear");
-    GameDataInfo& data = GameModel::GetInstance().GameData();
-    std::function<void()> action = std::move(callBack);
-    callBack = nullptr;
-    if (card->itemType == 2) {
+void GiftBox::PayTurned(const std::string& cardName) {
+    const auto card =
+        std::find_if(unpaid.begin(), unpaid.end(), [&cardName](const UnpaidCard& c) { return c.name == cardName; });
+    if (card == unpaid.end()) return;
+    UnpaidCard paying = std::move(*card);
+    unpaid.erase(card);
+    Pay(std::move(paying), true);
+}
+
+void GiftBox::PayUnpaid(bool fly) {
+    for (UnpaidCard& card : std::exchange(unpaid, {})) Pay(std::move(card), fly);
+}
+
+void GiftBox::Pay(UnpaidCard card, bool fly) {
+    GameModel& model = GameModel::GetInstance();
+    GameDataInfo& data = model.GameData();
+    const bool gold = card.itemType == 2;
+    const bool amazon = card.itemType == 1;
+    float& balance = amazon ? data.amzMoney : data.ppMoney;
+    if (gold) {
         oldGold = data.gold;
-        data.gold += card->gold;
-        audio.PlaySound("getCoin");
-        const int start = oldGold;
-        GameManager::GetInstance().ShowGameObject<GetAnimation>(
-            "GetAnimation", [start, &action](GetAnimation& fly) { fly.Init("Gold", start, std::move(action)); });
+        data.gold += card.gold;
+    } else {
+        oldMoney = RewardCommon::DisplayMoney(balance);
+        balance += card.dollars;
+    }
+    if (!fly) {
+        // The bonus has no scene to open in now; the count toward it starts again.
+        if (card.action) model.openBoxNum = 0;
+        model.SaveGameData();
         return;
     }
-    const bool amazon = card->itemType == 1;
-    float& balance = amazon ? data.amzMoney : data.ppMoney;
-    oldMoney = RewardCommon::DisplayMoney(balance);
-    balance += card->num_f;
-    audio.PlaySound("getMoney");
+    AudioManager& audio = AudioManager::GetInstance();
+    audio.PlaySound("appear");
+    audio.PlaySound(gold ? "getCoin" : "getMoney");
+    if (gold) {
+        const int start = oldGold;
+        GameManager::GetInstance().ShowGameObject<GetAnimation>("GetAnimation", [start, &card](GetAnimation& effect) {
+            effect.Init("Gold", start, std::move(card.action));
+        });
+        return;
+    }
     const float start = oldMoney;
     const std::string kind = amazon ? "Amazon" : "Paypal";
     GameManager::GetInstance().ShowGameObject<GetAnimation>(
-        "GetAnimation", [start, &kind, &action](GetAnimation& fly) { fly.Init(kind, start, std::move(action)); });
+        "GetAnimation",
+        [start, &kind, &card](GetAnimation& effect) { effect.Init(kind, start, std::move(card.action)); });
 }
 
 void GiftBox::BonusStep(engine::WeakRef<GiftBox> box) {
@@ -191,6 +219,12 @@ void GiftBox::BonusStep(engine::WeakRef<GiftBox> box) {
 
 void GiftBox::Close() {
     if (openNum != cardCount) return;
+    PayUnpaid(true);
     life.GiveMaskBack(0.0f);
     engine::Object::Destroy(GetGameObject());
+}
+
+void GiftBox::OnDestroy() {
+    PayUnpaid(false);
+    BasePanel::OnDestroy();
 }

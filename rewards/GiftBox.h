@@ -34,14 +34,32 @@ protected:
     void AddEventListener() override;
     void RemoveEventListener() override;
     void OnClick(const std::string& name) override;
+    void OnDestroy() override;
 
 private:
+    /// A watched card not paid yet: its reward, taken when the video paid for it, and the action for its
+    /// fly effect.
+    struct UnpaidCard {
+        std::string name;
+        int itemType = 0;
+        int gold = 0;
+        float dollars = 0.0f;
+        std::function<void()> action;
+    };
+
     void ButtonAnimation(const std::string& cardName, int slot);
     void OpenBarUpdate();
-    void Pay(const std::string& cardName);
+    /// The end of a card's turn: pays it unless the box paid it already on closing.
+    void PayTurned(const std::string& cardName);
+    /// Pays every card still turning; the box is going.
+    void PayUnpaid(bool fly);
+    /// Moves the card's reward onto its balance. With `fly` the fly effect shows it, saves it and runs the
+    /// action; without (the box goes with its scene) the record is saved here.
+    void Pay(UnpaidCard card, bool fly);
     void Close();
     /// After the fourth paid pick: the phone-piece pop-up; it needs nothing of the box, which may be gone.
     static void BonusStep(engine::WeakRef<GiftBox> box);
 
     PopUpLife life;
+    std::vector<UnpaidCard> unpaid;
 };

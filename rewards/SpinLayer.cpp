@@ -120,10 +120,12 @@ void SpinLayer::OnClick(const std::string& name) {
     AudioManager& audio = AudioManager::GetInstance();
     audio.Click();
     if (name == "Close_Btn") {
+        // A dial still turning stops with the close: the spin is spent and pays nothing.
+        MonoManager::GetInstance().RemoveUpdateListener({this, &SpinLayer::MyConUpdate});
         life.Close();
         return;
     }
-    if (name != "Spin_Btn") return;
+    if (name != "Spin_Btn" || life.Closing()) return;
     SpinInfo& spin = GameModel::GetInstance().spinInfo;
     if (spin.spinNum > 0) {
         if (isSpin) {

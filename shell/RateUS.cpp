@@ -66,8 +66,10 @@ void RateUS::OnClick(const std::string& name) {
 }
 
 void RateUS::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus || !isConfirm) return;
-    life.Close([this] { PayOut(); });
+    if (!hasFocus || !isConfirm || life.Closing()) return;
+    // Paid as the player comes back, not once the pop-up has shrunk: a relaunch meanwhile would lose it.
+    PayOut();
+    life.Close();
 }
 
 void RateUS::PayOut() {

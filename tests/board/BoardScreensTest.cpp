@@ -28,6 +28,17 @@ protected:
     }
     std::string TextOf(const std::string& name) { return GameObject::Find(name)->GetComponent<engine::Text>()->text; }
     float ScaleOf(const std::string& name) { return GameObject::Find(name)->GetTransform()->LocalScale().x; }
+    static std::vector<ElementData> SavedBoard() {
+        return JsonMgr::GetInstance().LoadData<std::vector<ElementData>>("Element_List");
+    }
+    /// The levels on the board, rows top first.
+    Levels BoardLevels() const {
+        Levels levels{};
+        for (int x = 0; x < 5; ++x) {
+            for (int y = 0; y < 5; ++y) LevelAtCell(levels, x, y) = LevelAt(x, y);
+        }
+        return levels;
+    }
 
     int mainLoads = 0;
 };
@@ -70,16 +81,48 @@ TEST_F(ScreensTest, ReviveForAVideoGivesFiveHeartsAndTheBoardGoesOn) {
     EXPECT_EQ(GameModel::GetInstance().elementList.size(), 25u);
 }
 
-TEST_F(ScreensTest, GivingUpLeavesForTheMenu) {
+TEST_F(ScreensTest, AGivenUpBoardIsGoneFromMemoryAndFile) {
+    for (const bool timedOut : {false, true}) {
+        SCOPED_TRACE(timedOut ? "time ran out" : "given up");
+        GameModel::GetInstance().GameData().hp = 1;
+        OpenRestored(calmBoard);
+        Swipe(4, 0, "Up");
+        harness.Advance(1.6f);
+        if (timedOut) {
+            harness.Advance(10.5f);
+        } else {
+            harness.Click("GiveUp_Btn");
+        }
+        EXPECT_EQ(mainLoads, 1);
+        EXPECT_TRUE(GameModel::GetInstance().elementList.empty()) << "the next board is dealt anew";
+        EXPECT_TRUE(SavedBoard().empty()) << "and the next launch deals one too";
+        mainLoads = 0;
+    }
+}
+
+TEST_F(ScreensTest, ARevivedBoardLeftBeforeTheNextMoveStaysTheBoardInMemoryAndFile) {
+    GameManager::GetInstance().removeAds = true;
     GameModel::GetInstance().GameData().hp = 1;
     OpenRestored(calmBoard);
     Swipe(4, 0, "Up");
     harness.Advance(1.6f);
-    harness.Click("GiveUp_Btn");
+    harness.Click("Revive_Btn");
+    harness.Advance(0.4f);
+    const Levels revived = BoardLevels();
+    EXPECT_NE(revived, calmBoard) << "the swipe moved two tiles";
+
+    harness.Click("Setting_Btn");
+    harness.Advance(0.6f);
+    harness.Click("Home_Btn");
+    harness.Step();
     EXPECT_EQ(mainLoads, 1);
-    EXPECT_TRUE(GameModel::GetInstance().elementList.empty()) << "the next board is dealt anew";
-    EXPECT_EQ(JsonMgr::GetInstance().LoadData<std::vector<ElementData>>("Element_List").size(), 25u)
-        << "the offer never rewrites the file";
+    EXPECT_EQ(GameModel::GetInstance().elementList, SavedList(revived));
+    EXPECT_EQ(SavedBoard(), SavedList(revived)) << "memory and file agree";
+
+    OpenBoard();
+    EXPECT_TRUE(board->isLoadMap) << "the same run brings the revived board back";
+    EXPECT_EQ(BoardLevels(), revived);
+    EXPECT_EQ(GameModel::GetInstance().GameData().hp, 5);
 }
 
 TEST_F(ScreensTest, ResumeTipKeepsTheBoardOnYesAndDealsANewOneForAVideoOnNo) {

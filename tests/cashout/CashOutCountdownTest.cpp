@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "cashout/SuccessfulRedeem.h"
 #include "core/EventCenter.h"
 #include "tests/cashout/CashoutScene.h"
 #include "tests/cashout/SpecialOrder.h"
@@ -24,6 +25,20 @@ protected:
                std::stoll(label.substr(first + 1, second - first - 1)) * 60 + std::stoll(label.substr(second + 1));
     }
     static std::string Label() { return TextOf("CO_CD"); }
+
+    struct Hosted {
+        engine::GameObject* host;
+        CashOutCountdown& countdown;
+    };
+    /// The menu's or the board's countdown on its scene object.
+    Hosted MakeCountdown(bool menu) {
+        if (menu) {
+            MenuHost& host = MakeHost<MenuHost>();
+            return {host.GetGameObject(), host.countdown};
+        }
+        BoardHost& host = MakeHost<BoardHost>();
+        return {host.GetGameObject(), host.countdown};
+    }
 
     /// The special order in review for a day, as the cash-out confirm leaves it.
     void CashedOut() { quintile::test::PutSpecialOrderInReview(harness.Now(), engine::TimeSpan::FromDays(1)); }
@@ -63,10 +78,7 @@ TEST_F(CashOutCountdownTest, ADayRunOutSetsTheTargetToTheBalanceInWholeTens) {
             model().specialData = SpecialEventData();
             data().ppMoney = c.balance;
             model().specialData.endTime = StoredTime::Write(harness.Now().AddSeconds(2));
-            engine::GameObject* host =
-                menu ? MakeHost<MenuHost>().GetGameObject() : MakeHost<BoardHost>().GetGameObject();
-            CashOutCountdown& countdown =
-                menu ? host->GetComponent<MenuHost>()->countdown : host->GetComponent<BoardHost>()->countdown;
+            auto [host, countdown] = MakeCountdown(menu);
             countdown.CashOutCD();
             harness.Advance(3.5f);
             EXPECT_EQ(model().specialData.step, 3);
@@ -75,12 +87,79 @@ TEST_F(CashOutCountdownTest, ADayRunOutSetsTheTargetToTheBalanceInWholeTens) {
             EXPECT_EQ(Saved<SpecialEventData>("SpecialData").num, c.target);
             EXPECT_EQ(host->GetTransform()->GetChild(0)->GetGameObject()->ActiveSelf(), !menu)
                 << "the menu hides its button, the board keeps it";
-            // The menu shows the pop-up of a running, unbound activity, and the run-out opens one more.
-            EXPECT_EQ(OpenCount("SpecoialLayer"), menu ? 2 : 1);
+            // The menu shows the pop-up of a running, unbound activity; the run-out replaces it.
+            EXPECT_EQ(OpenCount("SpecoialLayer"), 1);
+            EXPECT_TRUE(Shown("Status_3"));
             engine::Object::DestroyImmediate(host);
             for (const auto& child : layer->Children()) engine::Object::DestroyImmediate(child.get());
         }
     }
+}
+
+TEST_F(CashOutCountdownTest, ADayThatEndedWhileNoSceneWasOpenIsClosedWhenTheCountdownStarts) {
+    for (const int step : {1, 2}) {
+        for (const bool menu : {false, true}) {
+            SCOPED_TRACE(std::to_string(step) + (menu ? " menu" : " board"));
+            model().specialData = SpecialEventData();
+            model().specialData.step = step;
+            model().specialData.isConfirm = step == 2;
+            model().specialData.endTime = StoredTime::Write(harness.Now().AddHours(-3));
+            model().SaveSpecialData();
+            data().ppMoney = 987.65f;
+            auto [host, countdown] = MakeCountdown(menu);
+            countdown.CashOutCD();
+            harness.Advance(0.6f);
+            EXPECT_EQ(model().specialData.step, 3);
+            EXPECT_EQ(model().specialData.num, 980);
+            EXPECT_EQ(Saved<SpecialEventData>("SpecialData").step, 3);
+            EXPECT_EQ(OpenCount("SpecoialLayer"), 1);
+            EXPECT_TRUE(Shown("Status_3")) << "the progress page, on the way to the PayPal ladder";
+
+            // Closed once: a later start neither moves the target nor opens the pop-up again.
+            ClearScreens();
+            data().ppMoney = 2000.0f;
+            countdown.CashOutCD();
+            EXPECT_EQ(model().specialData.num, 980);
+            EXPECT_EQ(OpenCount("SpecoialLayer"), 0);
+            engine::Object::DestroyImmediate(host);
+            ClearScreens();
+        }
+    }
+}
+
+TEST_F(CashOutCountdownTest, AnOpenActivityPopUpFollowsTheStoredEndToTheDaysEnd) {
+    BoardHost& board = MakeHost<BoardHost>();
+    harness.Step();
+    board.countdown.StartActivity();
+    board.countdown.CashOutCD();
+    harness.Advance(0.6f);
+    ASSERT_TRUE(Shown("Status_1"));
+
+    model().specialData.endTime = StoredTime::Write(harness.Now().AddHours(2).AddSeconds(30));
+    model().SaveSpecialData();
+    harness.Advance(1.1f);
+    EXPECT_TRUE(TextOf("CD").starts_with("02h 00m ")) << TextOf("CD");
+
+    GameManager::GetInstance().SubCDTime();
+    harness.Advance(1.1f);
+    EXPECT_EQ(model().specialData.step, 3);
+    harness.Advance(0.6f);
+    EXPECT_EQ(OpenCount("SpecoialLayer"), 1) << "the day's page gave way to the progress page";
+    EXPECT_TRUE(Shown("Status_3"));
+    EXPECT_FALSE(Shown("Status_1"));
+}
+
+TEST_F(CashOutCountdownTest, AVideoCreditThatEndsTheReviewKeepsTheButtonCountingTheNextStage) {
+    quintile::test::PutSpecialOrderInReview(harness.Now(), engine::TimeSpan::FromMinutes(20));
+    data().videoCount = special().videoMark + 1;
+    BoardHost& board = MakeHost<BoardHost>();
+    board.countdown.CashOutCD();
+    GameManager::GetInstance().ShowGameObject<SuccessfulRedeem>(
+        "SuccessfulRedeem", [](SuccessfulRedeem& panel) { panel.Init("Paypal", 1000, "Specoial"); });
+    EXPECT_EQ(special().status, "IP");
+    EXPECT_TRUE(board.GetTransform()->GetChild(0)->GetGameObject()->ActiveSelf());
+    harness.Advance(1.1f);
+    EXPECT_EQ(LabelSeconds(Label()) / 3600, 4 * 24 - 1) << "counting to the end of the payment stage";
 }
 
 TEST_F(CashOutCountdownTest, TheSpecialOrderWalksItsStagesToPaymentWithoutADoubledOrder) {

@@ -169,6 +169,30 @@ TEST_F(RedeemLayerTest, AFullOrderBookDropsItsOldestOrder) {
     EXPECT_EQ(model().OrderDic().Count(), 10u);
 }
 
+TEST_F(RedeemLayerTest, TheBalanceLineAfterARedemptionShowsALargeRatesProductInTheGeneralForm) {
+    struct Case {
+        int entry;
+        const char* opened;
+        const char* redeemed;
+    };
+    // 1500.75 dollars before, 500.75 after the 1000 tier; a rate above 100 multiplies the whole dollars.
+    const Case cases[] = {{4, "33000000", "1.1E+07"}, {7, "1275.64", "425.64"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        SetLanguage(c.entry);
+        data().amzMoney = 1500.75f;
+        data().videoCount = 50;
+        data().amzAccount = "player@mail.com";
+        model().AmzDic().At("AmzBtn_3").isRedeem = false;
+        Open("Amazon");
+        EXPECT_EQ(TextOf("Top_Hint"), cashout::Line(8) + c.opened + cashout::Line(9));
+        harness.Click("AmzBtn_3");
+        harness.Click("Confirm_Btn");
+        EXPECT_EQ(TextOf("Top_Hint"), cashout::Line(8) + c.redeemed + cashout::Line(9));
+        ClearScreens();
+    }
+}
+
 TEST_F(RedeemLayerTest, TierAmountsFollowTheEntrysMoneyForms) {
     struct Case {
         int entry;

@@ -23,7 +23,8 @@ TEST(RecordsTest, DefaultRecordsWriteEveryFieldInDeclarationOrder) {
          R"({"isGuide":true,"isFirstGame":true,"ppMoney":0.0,"amzMoney":0.0,"gold":0,"score":0,"hp":5,)"
          R"("videoCount":0,"dailyDay":0,"maxLv":5,"ppAccount":"","amzAccount":"","puzzleNum":0.0,"dailyIndex":0,)"
          R"("cashOutDay":0,"redeemTime":"","userCode":"","boxVideoNum":0,"ppGiftNum":0,"amzGiftNum":0,)"
-         R"("showRateUS":true,"todayScore":0,"lastDay":0,"blockNum":0,"combo3Num":0,"combo5Num":0})"},
+         R"("showRateUS":true,"todayScore":0,"lastDay":0,"blockNum":0,"combo3Num":0,"combo5Num":0,)"
+         R"("dailyDate":""})"},
         {DefaultJson<SpinInfo>(), R"({"spinNum":5,"endTime":"","spare1":0,"spare2":0,"spare3":0,"spare4":0})"},
         {DefaultJson<ItemInfo>(), R"({"id":0,"num":0})"},
         {DefaultJson<UMEvent>(),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/StoredTime.h"
 #include "tests/rewards/RewardScene.h"
 
 namespace {
@@ -24,23 +25,65 @@ protected:
     }
 };
 
-TEST_F(DailyLayerTest, ClaimsNeedALaterDayOfTheMonth) {
+TEST_F(DailyLayerTest, ClaimsOpenOnAnyLaterCalendarDay) {
+    struct Case {
+        engine::DateTime lastClaim;
+        engine::DateTime now;
+        bool claimable;
+    };
+    const Case cases[] = {
+        {engine::DateTime(2025, 3, 12, 8, 0, 0), engine::DateTime(2025, 3, 12, 23, 59, 0), false},
+        {engine::DateTime(2025, 3, 12, 23, 0, 0), engine::DateTime(2025, 3, 13, 0, 0, 0), true},
+        {engine::DateTime(2025, 3, 12, 9, 0, 0), engine::DateTime(2025, 4, 11, 9, 0, 0), true},
+        {engine::DateTime(2025, 3, 31, 9, 0, 0), engine::DateTime(2025, 4, 1, 9, 0, 0), true},
+        {engine::DateTime(2025, 3, 30, 9, 0, 0), engine::DateTime(2025, 4, 30, 9, 0, 0), true},
+        {engine::DateTime(2025, 3, 12, 9, 0, 0), engine::DateTime(2025, 3, 11, 9, 0, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(StoredTime::Write(c.lastClaim) + " then " + StoredTime::Write(c.now));
+        harness.SetNow(c.now);
+        data().dailyDay = c.lastClaim.Day();
+        data().dailyDate = StoredTime::Write(c.lastClaim);
+        OpenDaily();
+        EXPECT_EQ(Interactable("Get_Btn"), c.claimable);
+        CloseDaily();
+    }
+}
+
+TEST_F(DailyLayerTest, ARecordWithoutTheClaimDateOpensOnAnyOtherDayOfTheMonth) {
     struct Case {
         int lastClaimDay;
         engine::DateTime now;
         bool claimable;
     };
     const Case cases[] = {
-        {12, engine::DateTime(2025, 3, 12, 23, 59, 0), false}, {12, engine::DateTime(2025, 3, 13, 0, 0, 0), true},
-        {12, engine::DateTime(2025, 4, 11, 9, 0, 0), false},   {30, engine::DateTime(2025, 4, 1, 9, 0, 0), false},
-        {30, engine::DateTime(2025, 5, 31, 9, 0, 0), true},    {0, engine::DateTime(2025, 3, 1, 9, 0, 0), true},
+        {12, engine::DateTime(2025, 3, 12, 9, 0, 0), false}, {12, engine::DateTime(2025, 4, 12, 9, 0, 0), false},
+        {31, engine::DateTime(2025, 4, 1, 9, 0, 0), true},   {12, engine::DateTime(2025, 3, 11, 9, 0, 0), true},
+        {0, engine::DateTime(2025, 3, 1, 9, 0, 0), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.lastClaimDay) + " then " + std::to_string(c.now.Day()));
         harness.SetNow(c.now);
         data().dailyDay = c.lastClaimDay;
+        data().dailyDate.clear();
         OpenDaily();
         EXPECT_EQ(Interactable("Get_Btn"), c.claimable);
+        CloseDaily();
+    }
+}
+
+TEST_F(DailyLayerTest, AClaimOnTheLastDayOfAMonthLeavesTheFirstOfTheNextOpen) {
+    for (const int lastDay : {30, 31}) {
+        SCOPED_TRACE(lastDay);
+        harness.SetNow(engine::DateTime(2025, 3, lastDay, 21, 0, 0));
+        OpenDaily();
+        harness.Click("Get_Btn");
+        CloseDaily();
+        Restart();
+        GameManager::GetInstance().removeAds = true;
+        harness.SetNow(engine::DateTime(2025, 4, 1, 9, 0, 0));
+        OpenDaily();
+        EXPECT_TRUE(Interactable("Get_Btn"));
         CloseDaily();
     }
 }

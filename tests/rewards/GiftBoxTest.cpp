@@ -109,6 +109,40 @@ TEST_F(GiftBoxTest, EveryFourthPaidPickAcrossBoxesBringsPhonePiecesAndItsPopUpCl
     EXPECT_EQ(OpenCount("GiftBox"), 0) << "all four picked: the phone pop-up closes the box";
 }
 
+TEST_F(GiftBoxTest, AWatchedCardIsPaidOnceWhenTheBoxGoesDuringItsTurnAndTheFourthBringsTheBonus) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "the game restarts" : "Close is pressed");
+        GameManager::GetInstance().switchState = 1;
+        GameModel::GetInstance().openBoxNum = 3;
+        OpenBox();
+        const GiftBoxBtn& card = Card(1);
+        GameDataInfo expected = data();
+        if (card.itemType == 2) expected.gold += card.gold;
+        if (card.itemType == 1) expected.amzMoney += card.num_f;
+        if (card.itemType == 0) expected.ppMoney += card.num_f;
+        harness.Click("Button_1");
+        harness.Advance(0.3f);
+        if (restart) {
+            Restart();
+        } else {
+            harness.Click("Close");
+            harness.Advance(0.5f);
+            EXPECT_EQ(OpenCount("GiftBox"), 0);
+            harness.Advance(3.0f);
+            ASSERT_EQ(OpenCount("PopUpGift"), 1) << "the fourth pick's bonus";
+            EXPECT_EQ(Find("PopUpGift")->GetComponent<PopUpGift>()->type, "iphone");
+            EXPECT_EQ(GameModel::GetInstance().openBoxNum, 0) << "the count starts again";
+            for (const auto& child : layer->Children()) engine::Object::Destroy(child.get());
+            harness.Step();
+        }
+        const GameDataInfo saved = SavedGameData();
+        EXPECT_EQ(saved.gold, expected.gold);
+        EXPECT_FLOAT_EQ(saved.ppMoney, expected.ppMoney);
+        EXPECT_FLOAT_EQ(saved.amzMoney, expected.amzMoney);
+        EXPECT_EQ(saved.boxVideoNum, expected.boxVideoNum + 1);
+    }
+}
+
 TEST_F(GiftBoxTest, TheHintReadsItsOwnTextLineOutsideEntryZero) {
     for (const int entry : {0, 5, 7}) {
         SetLanguage(entry);

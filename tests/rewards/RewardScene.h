@@ -19,6 +19,7 @@
 #include "rewards/RewardCommon.h"
 #include "sdk/KestroEditor.h"
 #include "sdk/KestroSDK.h"
+#include "sdk/SDKTool.h"
 #include "sdk/SdkComponents.h"
 #include "tests/sdk/PluginCalls.h"
 #include "tests/support/ScreenScene.h"
@@ -57,6 +58,11 @@ protected:
     static bool ShowsCountdown(const std::string& label, const std::string& prefix, engine::TimeSpan left) {
         return label == prefix + RewardCommon::Countdown(left) ||
                label == prefix + RewardCommon::Countdown(engine::TimeSpan::FromSeconds(left.TotalSeconds() - 1.0));
+    }
+    /// A second "closed" from the plugin without a new play-start: the bridge runs the stored reward again.
+    static void ReplayVideoClose() {
+        SDKTool::GetInstance().isReward = true;
+        SDKTool::RewardedVideoAdListener().onRewardedVideoAdClosed("");
     }
     static bool OfflineBridge() { return std::is_base_of_v<KestroNS::KestroEditor, KestroNS::KestroSDK>; }
 

@@ -1,5 +1,7 @@
 #include "rewards/SpinLayer.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -103,6 +105,23 @@ TEST_F(SpinLayerTest, ASpinStartsTheRefillClockAndTheNextSpinComesBackAfterAnHou
     harness.Step();
     EXPECT_EQ(KeysShown(), 5);
     EXPECT_EQ(TextOf("Key_Hint"), "");
+}
+
+TEST_F(SpinLayerTest, ClosingWhileTheDialTurnsSpendsTheSpinAndGivesNoRewardEvenInItsLastMoment) {
+    for (const float beforeStop : {2.0f, 0.25f, 0.1f}) {
+        SCOPED_TRACE(beforeStop);
+        spin().spinNum = 5;
+        OpenWheel();
+        harness.Click("Spin_Btn");
+        const float turning = Find("SpinLayer")->GetComponent<SpinLayer>()->speed / 1000.0f;
+        harness.Advance(std::max(turning - beforeStop, 0.0f));
+        ASSERT_EQ(OpenCount("PopUpGift"), 0);
+        harness.Click("Close_Btn");
+        harness.Advance(1.0f);
+        EXPECT_EQ(OpenCount("SpinLayer"), 0);
+        EXPECT_EQ(OpenCount("PopUpGift"), 0);
+        EXPECT_EQ(SavedSpin().spinNum, 4) << "the spin is spent";
+    }
 }
 
 TEST_F(SpinLayerTest, TheDialSlowsStopsAndOpensTheGiftOfItsSector) {

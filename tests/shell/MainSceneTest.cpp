@@ -231,8 +231,22 @@ TEST_F(MainSceneTest, TheChestButtonShakesOnlyWhileAChestIsReady) {
     model.awardsData.freeTime = later;
     model.SaveAwardsData();
     EXPECT_EQ(chest->LocalPosition(), engine::Vector3(0.0f, 290.0f, 0.0f));
+    EXPECT_EQ(chest->LocalPosition(), rest) << "back where the scene rests it";
     game.harness.Advance(2.0f);
-    EXPECT_EQ(chest->LocalPosition(), engine::Vector3(0.0f, 290.0f, 0.0f)) << "the loop stopped";
+    EXPECT_EQ(chest->LocalPosition(), rest) << "the loop stopped";
+}
+
+TEST_F(MainSceneTest, AMenuOpenedWithBothChestsCoolingRestsTheChestClearOfPlay) {
+    const std::string later = StoredTime::Write(game.harness.Now().AddHours(2));
+    model.awardsData.freeTime = later;
+    model.awardsData.videoTime = later;
+    model.specialData.endTime = later;  // a running countdown refreshes the chest on the first frame
+    model.specialData.isConfirm = true;
+    OpenMenu(1);
+    const auto rect = [](const char* name) { return engine::GameObject::Find(name)->GetRectTransform()->WorldRect(); };
+    const engine::Rect chest = rect("Gift_Btn");
+    const engine::Rect play = rect("Play_Btn");
+    EXPECT_GT(chest.y, play.y + play.height) << "the chest sits above PLAY";
 }
 
 TEST_F(MainSceneTest, LaunchMenuBoardAndBackRunWithoutFaultsAndLeaveNoPoolBehind) {
