@@ -118,7 +118,8 @@ TEST_F(PopUpLifeTest, EveryWayAPopUpGoesGivesItsMaskBackBeforeTheNextFrameIsDraw
     };
     constexpr int cycles = 800;
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        const auto& [ending, end] = endings[static_cast<std::size_t>(cycle) % endings.size()];
+        const std::size_t path = static_cast<std::size_t>(cycle) % endings.size();
+        const auto& [ending, end] = endings[path];
         GameObject* holder = GameObject::CreateUI("Holder", layer->GetTransform());
         GameObject* popup = OpenPopup(holder);
         harness.Advance(0.1f);
@@ -128,7 +129,7 @@ TEST_F(PopUpLifeTest, EveryWayAPopUpGoesGivesItsMaskBackBeforeTheNextFrameIsDraw
         ASSERT_EQ(ShownMasks(*canvas->GetTransform()), 0) << ending << ", cycle " << cycle;
         if (GameObject* emptyHolder = GameObject::Find("Holder")) engine::Object::Destroy(emptyHolder);
         // A scene change takes its pool along.
-        if (cycle % endings.size() == endings.size() - 1) continue;
+        if (path == endings.size() - 1) continue;
         int parked = 0;
         for (const auto& mask : PoolManager::GetInstance().poolDic["Mask"]) parked += mask ? 1 : 0;
         ASSERT_EQ(parked, 1) << ending << ": one mask, taken and given back each time, never parked twice";
