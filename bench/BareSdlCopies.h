@@ -35,7 +35,7 @@ public:
         const SDL_Surface* surface = nullptr;
         if (auto* image = dynamic_cast<engine::Image*>(&graphic)) {
             if (!image->sprite) return;
-            surface = &image->sprite->Surface();
+            surface = Pixels(*image->sprite);
         } else if (auto* label = dynamic_cast<engine::Text*>(&graphic)) {
             surface = &fonts_.AtlasOf(engine::FontLookup::Current().Get(label->font), label->fontSize)->Surface();
         } else {
@@ -81,6 +81,12 @@ private:
         engine::Color32 color;
     };
 
+    const SDL_Surface* Pixels(const engine::Sprite& sprite) {
+        auto& pixels = pixels_[&sprite];
+        if (!pixels) pixels = sprite.Decode();
+        return pixels.get();
+    }
+
     SDL_Texture* Texture(const SDL_Surface& surface) {
         if (const auto it = textures_.find(&surface); it != textures_.end()) return it->second;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(&target_, const_cast<SDL_Surface*>(&surface));
@@ -93,6 +99,7 @@ private:
     SDL_Renderer& target_;
     engine::FontCache& fonts_;
     float frameHeight_;
+    std::unordered_map<const engine::Sprite*, engine::Sprite::SurfacePtr> pixels_;
     std::unordered_map<const SDL_Surface*, SDL_Texture*> textures_;
     std::vector<Copy> copies_;
 };

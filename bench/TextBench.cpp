@@ -64,15 +64,16 @@ BENCHMARK(ChangingLabelsPerFrame);
 
 }  // namespace
 
-// Counts every allocation of the benchmark program, for the figures above.
-void* operator new(std::size_t size) {
+// Counts every allocation of the benchmark program, for the figures above. Kept out of line: GCC that
+// sees malloc or free inlined next to a new or delete takes them for a mismatched pair.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
     throw std::bad_alloc();
 }
-void operator delete(void* block) noexcept {
+[[gnu::noinline]] void operator delete(void* block) noexcept {
     std::free(block);
 }
-void operator delete(void* block, std::size_t /*size*/) noexcept {
+[[gnu::noinline]] void operator delete(void* block, std::size_t /*size*/) noexcept {
     std::free(block);
 }

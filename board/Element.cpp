@@ -69,25 +69,12 @@ void Element::AddEventListener() {
     bus.AddEventListener(USE_PROPS_END, {this, &Element::UsePropsEnd});
 }
 
-void Element::RemoveEventListener() {
-    auto& bus = EventCenter::GetInstance();
-    bus.RemoveEventListener(REMOVE_END_MOVE, {this, &Element::RemoveEndMove});
-    bus.RemoveEventListener(EventType::LVUP, {this, &Element::LVUP});
-    bus.RemoveEventListener(INIT_LIST_INDEX, {this, &Element::InitListIndex});
-    bus.RemoveEventListener<int>(USE_PROPS, {this, &Element::UseProps});
-    bus.RemoveEventListener(USE_PROPS_END, {this, &Element::UsePropsEnd});
-}
-
 engine::GameObject* Element::GiftTagObject() const {
-    auto* tag = GetControl<engine::Image>("GiftTag");
-    if (!tag) throw engine::MissingReferenceFault("the tile has no image 'GiftTag'");
-    return tag->GetGameObject();
+    return RequireControl<engine::Image>("GiftTag").GetGameObject();
 }
 
 engine::GameObject* Element::PropsTagObject() const {
-    auto* tag = GetControl<engine::Image>("UsePropsTag");
-    if (!tag) throw engine::MissingReferenceFault("the tile has no image 'UsePropsTag'");
-    return tag->GetGameObject();
+    return RequireControl<engine::Image>("UsePropsTag").GetGameObject();
 }
 
 void Element::SetGiftTag(bool tagged) {

@@ -69,7 +69,6 @@ protected:
     void AddEventListener() override;
     void Awake() override;
     void OnClick(const std::string& name) override;
-    void RemoveEventListener() override;
 
 private:
     void RemoveEndMove();

@@ -24,6 +24,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,21 @@ engine::RectTransform* AsRect(engine::Transform* transform) {
 
 // ---- Creation, first update and destruction ----------------------------------------------------------
 
+void GameScene::FitScreen() {
+    const int widthProduct = engine::Screen::Width() * 1920;
+    const int heightProduct = engine::Screen::Height() * 1080;
+    GameManager::GetInstance().screenRatio = static_cast<float>(widthProduct) / static_cast<float>(heightProduct);
+
+    MonoManager& relay = MonoManager::GetInstance();
+    relay.ScreenAdaptation(RequireChild("BG"), true);
+    relay.ScreenAdaptation(RequireChild("Mask"), true);
+    for (const char* group : {"GameArea", "Bot_Up", "Top_Up", "Bot_Down", "Animations", "UILayer"}) {
+        relay.ScreenAdaptation(RequireChild(group), false);
+    }
+    engine::RectTransform* layer = AsRect(&RequireChild("UILayer"));
+    if (layer) relay.SizeChange(*layer, true);
+}
+
 void GameScene::Awake() {
     BasePanel::Awake();
     GameModel& model = GameModel::GetInstance();
@@ -84,27 +100,18 @@ void GameScene::Awake() {
     GameManager& manager = GameManager::GetInstance();
     manager.gameScene = this;
     manager.sceneName = "Game";
-    manager.uiLayer = Child("UILayer").GetGameObject();
-    manager.mask = Child("Mask").GetGameObject();
-    manager.topUp = AsRect(&Child("Top_Up"));
-    auto* cashOut = GetControl<engine::Button>("CashOut_Btn");
-    if (!cashOut) throw engine::MissingReferenceFault("the board has no button 'CashOut_Btn'");
+    manager.uiLayer = RequireChild("UILayer").GetGameObject();
+    manager.mask = RequireChild("Mask").GetGameObject();
+    manager.topUp = AsRect(&RequireChild("Top_Up"));
+    auto* cashOut = &RequireControl<engine::Button>("CashOut_Btn");
     manager.cashOutBtn = AsRect(cashOut->GetTransform());
     countdown.Attach(*cashOut->GetGameObject());
-    const int widthProduct = engine::Screen::Width() * 1920;
-    const int heightProduct = engine::Screen::Height() * 1080;
-    manager.screenRatio = static_cast<float>(widthProduct) / static_cast<float>(heightProduct);
-
-    MonoManager& relay = MonoManager::GetInstance();
-    relay.ScreenAdaptation(Child("BG"), true);
-    relay.ScreenAdaptation(Child("Mask"), true);
-    for (const char* group : {"GameArea", "Bot_Up", "Top_Up", "Bot_Down", "Animations", "UILayer"}) {
-        relay.ScreenAdaptation(Child(group), false);
+    FitScreen();
+    if (auto* canvas = GetGameObject()->GetComponent<engine::Canvas>()) {
+        canvas->onScreenResized.AddListener([this] { FitScreen(); }, this);
     }
-    engine::RectTransform* layer = AsRect(&Child("UILayer"));
-    if (layer) relay.SizeChange(*layer, true);
 
-    elementParent = Child("GameArea").GetChild(1);
+    elementParent = RequireChild("GameArea").GetChild(1);
     if (!elementParent) throw engine::MissingReferenceFault("'GameArea' has no tile parent at child 1");
     UpdateGameData(model.GameData());
     UpdateItemData(model.ItemDic());
@@ -151,14 +158,8 @@ void GameScene::OnDestroy() {
     engine::ServiceRegistry::Current().Service<engine::TweenManager>().KillAll(false);
 }
 
-engine::Transform& GameScene::Child(const std::string& name) const {
-    engine::Transform* child = GetTransform()->Find(name);
-    if (!child) throw engine::MissingReferenceFault("the board has no object '" + name + "'");
-    return *child;
-}
-
 void GameScene::AddEventListener() {
-    countdown.AddEventListener();
+    countdown.AddEventListener(*this);
     auto& bus = EventCenter::GetInstance();
     bus.AddEventListener<Element*>(EXCHANGE_MOVE, {this, &GameScene::ExchangeMove});
     bus.AddEventListener(REMOVE_END_CREATE, {this, &GameScene::RemoveEndCreate});
@@ -177,28 +178,6 @@ void GameScene::AddEventListener() {
                                                                             {this, &GameScene::TaskListener});
     bus.AddEventListener(TASK_LITENER, {this, &GameScene::TaskLightOff});
     bus.AddEventListener(SWITCH_CHANGE, {this, &GameScene::SwitchChange});
-}
-
-void GameScene::RemoveEventListener() {
-    countdown.RemoveEventListener();
-    auto& bus = EventCenter::GetInstance();
-    bus.RemoveEventListener<Element*>(EXCHANGE_MOVE, {this, &GameScene::ExchangeMove});
-    bus.RemoveEventListener(REMOVE_END_CREATE, {this, &GameScene::RemoveEndCreate});
-    bus.RemoveEventListener<int>(HP_CHANGE, {this, &GameScene::AddHP});
-    bus.RemoveEventListener<Element*>(REMOVE_SINGLE, {this, &GameScene::RemoveSingleElement});
-    bus.RemoveEventListener(FIND_REMOVE, {this, &GameScene::Find});
-    bus.RemoveEventListener<GameDataInfo&>(UPDATE_GAMEDATA, {this, &GameScene::UpdateGameData});
-    bus.RemoveEventListener<engine::OrderedDictionary<std::string, ItemInfo>&>(UPDATE_ITEM,
-                                                                               {this, &GameScene::UpdateItemData});
-    bus.RemoveEventListener(USE_PROPS_END, {this, &GameScene::InitPropID});
-    bus.RemoveEventListener(MAX_LV_CHANGE, {this, &GameScene::MaxLVChange});
-    bus.RemoveEventListener(SHOW_GUIDE, {this, &GameScene::ShowGuide});
-    bus.RemoveEventListener(HIDE_GUIDE, {this, &GameScene::HideGuide});
-    bus.RemoveEventListener(AGAIN_SHOW_AIRDROP, {this, &GameScene::AgainShowAirDrop});
-    bus.RemoveEventListener<engine::OrderedDictionary<std::string, TaskInfo>&>(UPDATE_TASK,
-                                                                               {this, &GameScene::TaskListener});
-    bus.RemoveEventListener(TASK_LITENER, {this, &GameScene::TaskLightOff});
-    bus.RemoveEventListener(SWITCH_CHANGE, {this, &GameScene::SwitchChange});
 }
 
 // ---- Board model, first deal and saved board ----------------------------------------------------------
@@ -360,9 +339,7 @@ void GameScene::AddHP(int n) {
 }
 
 void GameScene::MaxLVChange() {
-    auto* picture = GetControl<engine::Image>("Score");
-    if (!picture) throw engine::MissingReferenceFault("the board has no image 'Score'");
-    picture->sprite = &Element::LevelSprite(GameModel::GetInstance().GameData().maxLv);
+    RequireControl<engine::Image>("Score").sprite = &Element::LevelSprite(GameModel::GetInstance().GameData().maxLv);
 }
 
 void GameScene::ResetLvPool() {
@@ -942,9 +919,7 @@ void GameScene::UpdateItemData(engine::OrderedDictionary<std::string, ItemInfo>&
     engine::RunGuarded("GameScene", "UpdateItemData", [this, &items] {
         for (int tool = 1; tool <= 3; ++tool) {
             const std::string key = std::to_string(tool);
-            auto* label = GetControl<engine::Text>("PropNum_" + key);
-            if (!label) throw engine::MissingReferenceFault("the board has no label 'PropNum_" + key + "'");
-            label->text = std::to_string(items.At(key).num);
+            RequireControl<engine::Text>("PropNum_" + key).text = std::to_string(items.At(key).num);
         }
     });
 }

@@ -114,9 +114,10 @@ protected:
     void MyFixedUpdate() override;
     void OnClick(const std::string& name) override;
     void OnDestroy() override;
-    void RemoveEventListener() override;
 
 private:
+    /// Measures the screen and scales the interface groups and backgrounds to it; again whenever it changes.
+    void FitScreen();
     // Board set-up and saved board.
     void InitData();
     void RegisterSlots();
@@ -182,7 +183,6 @@ private:
     void SwitchChange();
     void AgainShowAirDrop();
     void ControllableUpdate();
-    engine::Transform& Child(const std::string& name) const;
 
     bool chainRunning = false;
     /// A swap that formed no group releases the lock once both of its moves have ended.

@@ -26,10 +26,8 @@ void GuideLayer::Awake() {
     mask = GameManager::GetInstance().ShowMask();
     engine::Transform* page = GetTransform();
     page->SetSiblingIndex(page->GetSiblingIndex() + 1);
-    sign = GetControl<engine::Image>("Sign");
-    auto* end = GetControl<engine::Image>("End_Pos");
-    if (!sign || !end) throw engine::MissingReferenceFault("the rules page lacks 'Sign' or 'End_Pos'");
-    endPos = end->GetTransform();
+    sign = &RequireControl<engine::Image>("Sign");
+    endPos = RequireControl<engine::Image>("End_Pos").GetTransform();
     const float width = ScreenWidthAround(*page);
     page->SetLocalPosition({-width, 0.0f, 0.0f});
     endPos->SetLocalPosition({width, 0.0f, 0.0f});

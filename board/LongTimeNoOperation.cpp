@@ -27,7 +27,7 @@ void LongTimeNoOperation::Start() {
 
 void LongTimeNoOperation::OnDestroy() {
     MonoManager::GetInstance().RemoveUpdateListener({this, &LongTimeNoOperation::MyUpdate});
-    EventCenter::GetInstance().RemoveEventListener(UPDATE_LASTER_TIME, {this, &LongTimeNoOperation::UpdateLasterTime});
+    EventCenter::GetInstance().RemoveEventListeners(*this);
 }
 
 void LongTimeNoOperation::OpenCheck() {

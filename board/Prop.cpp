@@ -12,7 +12,7 @@ void Prop::Awake() {
 }
 
 void Prop::OnDestroy() {
-    EventCenter::GetInstance().RemoveEventListener<int>(PROP_USE_STATUS_CHANGE, {this, &Prop::UseStatusChange});
+    EventCenter::GetInstance().RemoveEventListeners(*this);
 }
 
 void Prop::ShowMarker() {

@@ -2,7 +2,6 @@
 
 #include "board/MaskOpacity.h"
 #include "board/ReadyGo.h"
-#include "board/VideoOffer.h"
 #include "core/EventCenter.h"
 #include "core/MonoManager.h"
 #include "core/ScenesMgr.h"
@@ -58,7 +57,7 @@ engine::Routine ReviveLayer::CountDown() {
 
 void ReviveLayer::OnClick(const std::string& name) {
     if (name == "Revive_Btn") {
-        ShowVideoOrToast("Revive", [self = engine::WeakRef<ReviveLayer>(this)] {
+        SDKTool::GetInstance().OfferVideo("Revive", [self = engine::WeakRef<ReviveLayer>(this)] {
             if (self) self->Revive();
         });
     } else if (name == "GiveUp_Btn") {

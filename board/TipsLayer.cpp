@@ -1,6 +1,5 @@
 #include "board/TipsLayer.h"
 
-#include "board/VideoOffer.h"
 #include "core/AudioManager.h"
 #include "core/ScenesMgr.h"
 #include "engine/runtime/Debug.h"
@@ -36,7 +35,7 @@ void TipsLayer::OnClickYes() {
 void TipsLayer::OnClickNo() {
     engine::Debug::Log("resume tip: a new board for a video");
     AudioManager::GetInstance().Click();
-    ShowVideoOrToast("Tips", [self = engine::WeakRef<TipsLayer>(this)] {
+    SDKTool::GetInstance().OfferVideo("Tips", [self = engine::WeakRef<TipsLayer>(this)] {
         if (self) self->RestartBoard();
     });
 }

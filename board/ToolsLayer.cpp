@@ -1,8 +1,6 @@
 #include "board/ToolsLayer.h"
 
-#include "board/LocalText.h"
 #include "board/Turn.h"
-#include "board/VideoOffer.h"
 #include "core/AudioManager.h"
 #include "core/Com_Hint.h"
 #include "engine/ui/Image.h"
@@ -13,18 +11,14 @@
 
 void ToolsLayer::Init(int tool) {
     const LanguageManager& language = LanguageManager::GetInstance();
-    if (language.languageIndex != 0) {
+    if (!language.ShowsEnglish(LanguageManager::EnglishIn::Entry0)) {
         itemHints.clear();
-        for (int line = 69; line <= 71; ++line) {
-            const auto it = language.textDic.find(line);
-            itemHints.push_back(it == language.textDic.end() ? std::string() : it->second);
-        }
+        for (int line = 69; line <= 71; ++line) itemHints.push_back(language.Line(line));
     }
     propID = tool;
     const auto index = static_cast<std::size_t>(tool - 1);
-    auto* icon = GetControl<engine::Image>("ItemIcon");
-    auto* hint = GetControl<engine::Text>("PropHint");
-    if (!icon || !hint) throw engine::MissingReferenceFault("the tool offer lacks 'ItemIcon' or 'PropHint'");
+    auto* icon = &RequireControl<engine::Image>("ItemIcon");
+    auto* hint = &RequireControl<engine::Text>("PropHint");
     if (index < icons.size()) {
         icon->sprite = icons[index];
         icon->SetNativeSize();
@@ -55,7 +49,7 @@ void ToolsLayer::OnClick(const std::string& name) {
     SDKTool& sdk = SDKTool::GetInstance();
     if (name == "Video") {
         // The video may close after the pop-up has gone; the stock is credited all the same.
-        ShowVideoOrToast("Tools", [self = engine::WeakRef<ToolsLayer>(this), tool = propID] {
+        SDKTool::GetInstance().OfferVideo("Tools", [self = engine::WeakRef<ToolsLayer>(this), tool = propID] {
             AddStock(tool);
             if (self) self->life.Close();
         });
@@ -63,7 +57,7 @@ void ToolsLayer::OnClick(const std::string& name) {
         sdk.UMEvent("Buy_Thing_Gold", "");
         GameModel& model = GameModel::GetInstance();
         if (model.GameData().gold < price) {
-            Com_Hint::Show(LocalText("No Enough Money", 53), 0.3f);
+            Com_Hint::Show(LanguageManager::GetInstance().Text("No Enough Money", 53), 0.3f);
             return;
         }
         model.GameData().gold -= price;

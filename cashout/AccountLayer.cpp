@@ -27,8 +27,7 @@ void AccountLayer::Init(const std::string& kind, int amount) {
         cashout::SetText(*this, "PP_Num", cashout::PaypalAmount(dollars));
     } else {
         cashout::SetShown(*this, "PP_Icon", false);
-        cashout::SetText(*this, "Amz_Num",
-                         LanguageManager::GetInstance().moneySymbol + cashout::GeneralAmount(dollars));
+        cashout::SetText(*this, "Amz_Num", LanguageManager::GetInstance().GeneralMoneyText(dollars));
     }
     form.Bind(*this);
 }

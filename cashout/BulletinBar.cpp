@@ -70,7 +70,7 @@ void BulletinBar::OnEnable() {
 void BulletinBar::OnDisable() {
     if (!running_) return;
     running_ = false;
-    EventCenter::GetInstance().RemoveEventListener(BULLETINBAR_POS_CHANGE, {this, &BulletinBar::PosChange});
+    EventCenter::GetInstance().RemoveEventListeners(*this);
     MonoManager::GetInstance().RemoveFixedUpdateListener({this, &BulletinBar::MyFixedUpdate});
 }
 
@@ -116,15 +116,15 @@ void BulletinBar::MyFixedUpdate() {
 std::string BulletinBar::LineText(int amount, int minutes) const {
     const auto& language = LanguageManager::GetInstance();
     const std::string mins = std::to_string(minutes);
-    if (language.languageIndex == 0) {
+    if (language.ShowsEnglish(LanguageManager::EnglishIn::Entry0)) {
         return GameModel::GetInstance().emailList[static_cast<size_t>(index)] + " withdrawal in <color=yellow>$" +
                std::to_string(amount) + "</color> in " + mins + " mins ago";
     }
     // The lines carry the entry's currency symbol themselves.
+    const auto dollars = static_cast<float>(amount);
     const std::string money =
-        language.rate > 100.0f ? std::to_string(static_cast<long long>(amount) * static_cast<long long>(language.rate))
-                               : engine::NumberFormat::General(static_cast<float>(amount) * language.rate);
-    return maskedAccount + cashout::Line(73) + money + cashout::Line(74) + mins + cashout::Line(75);
+        language.ShowsWholeMoney() ? language.AmountText(dollars) : language.GeneralAmountText(dollars);
+    return maskedAccount + language.Line(73) + money + language.Line(74) + mins + language.Line(75);
 }
 
 void BulletinBar::PosChange() {

@@ -179,18 +179,13 @@ void CashOutCountdown::UpdateSpecialData(SpecialEventData& data) {
     }
 }
 
-void CashOutCountdown::AddEventListener() {
+void CashOutCountdown::AddEventListener(const engine::Object& host) {
     auto& bus = EventCenter::GetInstance();
-    bus.AddEventListener(CO_BTN_ANIMATION, {this, &CashOutCountdown::COBtnAnimation});
-    bus.AddEventListener(CO_TIME_CHANGE, {this, &CashOutCountdown::COTimeChange});
-    bus.AddEventListener<SpecialEventData&>(UPDATE_SPECIAL_DATA, {this, &CashOutCountdown::UpdateSpecialData});
-}
-
-void CashOutCountdown::RemoveEventListener() {
-    auto& bus = EventCenter::GetInstance();
-    bus.RemoveEventListener(CO_BTN_ANIMATION, {this, &CashOutCountdown::COBtnAnimation});
-    bus.RemoveEventListener(CO_TIME_CHANGE, {this, &CashOutCountdown::COTimeChange});
-    bus.RemoveEventListener<SpecialEventData&>(UPDATE_SPECIAL_DATA, {this, &CashOutCountdown::UpdateSpecialData});
+    bus.AddEventListener(CO_BTN_ANIMATION, engine::Delegate<>(this, &CashOutCountdown::COBtnAnimation).OwnedBy(&host));
+    bus.AddEventListener(CO_TIME_CHANGE, engine::Delegate<>(this, &CashOutCountdown::COTimeChange).OwnedBy(&host));
+    bus.AddEventListener<SpecialEventData&>(
+        UPDATE_SPECIAL_DATA,
+        engine::Delegate<SpecialEventData&>(this, &CashOutCountdown::UpdateSpecialData).OwnedBy(&host));
 }
 
 void CashOutCountdown::StartTicker() {

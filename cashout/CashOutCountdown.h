@@ -16,7 +16,7 @@
 /// order on (the only place where it reaches "PS").
 ///
 /// The hosting scene owns one, gives it its button (with the label "CO_CD" under it), calls
-/// `AddEventListener`/`RemoveEventListener` with its own and `Stop` when it is destroyed.
+/// `AddEventListener` with its own and `Stop` when it is destroyed.
 class CashOutCountdown {
 public:
     enum class Host { Board, Menu };
@@ -42,8 +42,8 @@ public:
     void COTimeChange();
     void UpdateSpecialData(SpecialEventData& data);
 
-    void AddEventListener();
-    void RemoveEventListener();
+    /// Subscribes on behalf of `host`, the scene that owns the countdown: the listeners end with it.
+    void AddEventListener(const engine::Object& host);
     /// Takes the ticker off the relay.
     void Stop();
 

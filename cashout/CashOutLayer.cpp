@@ -45,10 +45,6 @@ void CashOutLayer::AddEventListener() {
     EventCenter::GetInstance().AddEventListener(ACCOUNT_CHANGE, {this, &CashOutLayer::AccountChange});
 }
 
-void CashOutLayer::RemoveEventListener() {
-    EventCenter::GetInstance().RemoveEventListener(ACCOUNT_CHANGE, {this, &CashOutLayer::AccountChange});
-}
-
 void CashOutLayer::OnClick(const std::string& name) {
     AudioManager::GetInstance().Click();
     GameModel& model = GameModel::GetInstance();

@@ -23,7 +23,6 @@ protected:
     void OnDestroy() override;
     void OnClick(const std::string& name) override;
     void AddEventListener() override;
-    void RemoveEventListener() override;
 
 private:
     void OpenAccountForm() const;

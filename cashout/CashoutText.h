@@ -6,21 +6,10 @@
 
 namespace cashout {
 
-/// Entries 0 and 5 show the English literals written in code; the others their table lines.
-bool ShowsEnglish();
-/// Line n of the entry's table, or empty (logged) when the table lacks it.
-std::string Line(int id);
-/// The English literal for entries 0 and 5, else line `id`.
-std::string EnglishOr(const std::string& english, int id);
 std::string WrappedBlack(const std::string& text);
 /// How the PayPal screens show a dollar amount: entry 0 "$" and the amount with `entry0Decimals`
 /// decimals in black, entries 1 to 6 the money text, the others the money text in black.
 std::string PaypalAmount(float dollars, int entry0Decimals = 2);
-/// An amount the way ladder bars and requirement lines show it: x × rate with two decimals, or the
-/// whole product of the truncated amount and rate when the rate is above 100; no symbol.
-std::string RateAmount(float dollars);
-/// rate × dollars in the float's general text form.
-std::string GeneralAmount(float dollars);
 
 /// A countdown cut into two-digit parts. A span that has passed reads all zeros, never negative parts.
 struct ClockParts {

@@ -5,6 +5,7 @@
 #include "cashout/CashoutText.h"
 #include "engine/runtime/Random.h"
 #include "model/GameModel.h"
+#include "model/LanguageManager.h"
 #include "model/StoredTime.h"
 
 namespace cashout::orders {
@@ -33,7 +34,8 @@ void StartReview(RedeemItemInfo& entry) {
 void Record(const RedeemItemInfo& entry, const std::string& key, const std::string& kind, int dollars) {
     GameModel& model = GameModel::GetInstance();
     // Amazon orders read "Under Review" in every language.
-    const std::string status = kind == "Paypal" ? EnglishOr("Under Review", 59) : "Under Review";
+    const std::string status =
+        kind == "Paypal" ? LanguageManager::GetInstance().Text("Under Review", 59) : "Under Review";
     auto& book = model.OrderDic();
     auto& keys = model.orderList;
     if (book.TryGet(key)) {
@@ -53,7 +55,7 @@ engine::DateTime MoveToInProgress(RedeemItemInfo& entry, const std::string& key)
     const engine::DateTime end = engine::DateTime::Now().AddDays(4);
     entry.status = "IP";
     entry.endTime = StoredTime::Write(end);
-    SetOrderStatus(key, EnglishOr("In Progress", 60));
+    SetOrderStatus(key, LanguageManager::GetInstance().Text("In Progress", 60));
     return end;
 }
 
@@ -67,7 +69,7 @@ engine::DateTime LeavePayment(RedeemItemInfo& entry, const std::string& key, int
         entry.status = "IP_W";
     } else {
         entry.status = "PS";
-        SetOrderStatus(key, EnglishOr("Payment Successful", 61));
+        SetOrderStatus(key, LanguageManager::GetInstance().Text("Payment Successful", 61));
     }
     return end;
 }

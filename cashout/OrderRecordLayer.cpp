@@ -58,7 +58,7 @@ void OrderRecordLayer::UpdateOrderInfo() {
                          engine::NumberFormat::Padded(when.Day(), 2) + "/" + std::to_string(when.Year());
         }
         if (auto* amount = RowPart<engine::Text>(row, 2)) {
-            amount->text = language.moneySymbol + cashout::GeneralAmount(static_cast<float>(order->num));
+            amount->text = language.GeneralMoneyText(static_cast<float>(order->num));
         }
         if (auto* status = RowPart<engine::Text>(row, 3)) status->text = order->status;
         const engine::Sprite* icon = order->type == "Paypal"       ? cashout::AtEntry(ppIcons, language.languageIndex)

@@ -81,10 +81,6 @@ void RedeemLayer::AddEventListener() {
     EventCenter::GetInstance().AddEventListener(ACCOUNT_CHANGE, {this, &RedeemLayer::AccountChange});
 }
 
-void RedeemLayer::RemoveEventListener() {
-    EventCenter::GetInstance().RemoveEventListener(ACCOUNT_CHANGE, {this, &RedeemLayer::AccountChange});
-}
-
 std::string& RedeemLayer::Account() const {
     GameDataInfo& data = GameModel::GetInstance().GameData();
     return IsPaypal() ? data.ppAccount : data.amzAccount;
@@ -108,15 +104,17 @@ void RedeemLayer::Init(const std::string& kind) {
             data.redeemTime = StoredTime::Write(engine::DateTime::Now().AddDays(2));
             model.SaveGameData();
         }
-        str = entry != 0 ? cashout::Line(72) : "Redeem in ";
+        str = language.Text("Redeem in ", 72, LanguageManager::EnglishIn::Entry0);
         redeemTime = StoredTime::Read(data.redeemTime);
         ShowUnlockCountdowns();
         money = data.ppMoney;
         for (int tier = 1; tier <= 3; ++tier) {
             const std::string label = "PPNum_" + std::to_string(tier);
             const auto dollars = static_cast<float>(TierAmount(label));
+            std::string dollarAmount = "$";
+            dollarAmount += std::to_string(TierAmount(label));
             cashout::SetText(*this, label,
-                             entry == 0 ? cashout::WrappedBlack("$" + std::to_string(TierAmount(label)))
+                             entry == 0 ? cashout::WrappedBlack(dollarAmount)
                                         : (entry > 6 ? cashout::WrappedBlack(language.MoneyText(dollars))
                                                      : language.MoneyText(dollars)));
         }
@@ -169,11 +167,12 @@ void RedeemLayer::ShowUnlockCountdowns() {
 
 void RedeemLayer::ShowTopHint(bool afterRedemption) {
     const auto& language = LanguageManager::GetInstance();
-    if (language.languageIndex != 0) {
+    if (!language.ShowsEnglish(LanguageManager::EnglishIn::Entry0)) {
         // After a redemption a large rate shows its product in the general form, as the requirement lines do.
-        const std::string amount = afterRedemption && language.rate > 100.0f ? cashout::GeneralAmount(std::trunc(money))
-                                                                             : cashout::RateAmount(money);
-        cashout::SetText(*this, "Top_Hint", cashout::Line(8) + amount + cashout::Line(9));
+        const std::string amount = afterRedemption && language.ShowsWholeMoney()
+                                       ? language.GeneralAmountText(std::trunc(money))
+                                       : language.AmountText(money);
+        cashout::SetText(*this, "Top_Hint", language.Line(8) + amount + language.Line(9));
         return;
     }
     const std::string symbol = IsPaypal() ? "$" : language.moneySymbol;
@@ -276,16 +275,17 @@ void RedeemLayer::Status_1_BtnClick() {
     const GameDataInfo& data = model.GameData();
     haveNum = static_cast<int>(std::trunc(IsPaypal() ? data.ppMoney : data.amzMoney));
     cashout::SetFill(*this, "Bom_Bar_1", static_cast<float>(haveNum) / tierDollars);
-    const std::string& symbol = language.moneySymbol;
+    std::string dollarProgress = "$";
+    dollarProgress.append(std::to_string(haveNum)).append("/$").append(std::to_string(redeemNum));
     cashout::SetText(*this, "BarHint_1",
-                     entry != 0 ? symbol + cashout::RateAmount(static_cast<float>(haveNum)) + "/" + symbol +
-                                      cashout::RateAmount(tierDollars)
-                                : "$" + std::to_string(haveNum) + "/$" + std::to_string(redeemNum));
+                     entry != 0
+                         ? language.MoneyText(static_cast<float>(haveNum)) + "/" + language.MoneyText(tierDollars)
+                         : dollarProgress);
     cashout::SetFill(*this, "Bom_Bar_2", static_cast<float>(data.videoCount) / 50.0f);
     cashout::SetText(*this, "BarHint_2", std::to_string(data.videoCount) + "/50");
-    const std::string amount = symbol + cashout::GeneralAmount(tierDollars);
+    const std::string amount = language.GeneralMoneyText(tierDollars);
     cashout::SetText(*this, "Bom_Hint_1",
-                     entry != 0 ? cashout::Line(12) + amount + cashout::Line(13)
+                     entry != 0 ? language.Line(12) + amount + language.Line(13)
                                 : "Collect <color=#F6F7C7>" + amount + "</color> gift cards to with draw cash");
     if (haveNum >= redeemNum && data.videoCount >= 50) {
         if (auto* confirm = GetControl<engine::Button>("Confirm_Btn")) confirm->interactable = true;

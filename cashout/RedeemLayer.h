@@ -50,7 +50,6 @@ protected:
     void OnDestroy() override;
     void OnClick(const std::string& name) override;
     void AddEventListener() override;
-    void RemoveEventListener() override;
 
 private:
     bool IsPaypal() const { return type == "Paypal"; }

@@ -73,17 +73,18 @@ void SpecoialLayer::Init() {
         cashout::SetText(*this, "PP_Num_3", cashout::PaypalAmount(target));
         const std::string& symbol = LanguageManager::GetInstance().moneySymbol;
         cashout::SetText(*this, "BarHint_1",
-                         symbol + cashout::RateAmount(data.ppMoney) + "/" + symbol + cashout::RateAmount(target));
+                         LanguageManager::GetInstance().MoneyText(data.ppMoney) + "/" +
+                             LanguageManager::GetInstance().MoneyText(target));
         cashout::SetText(*this, "BarHint_2", std::to_string(data.videoCount) + "/40");
         cashout::SetFill(*this, "Bom_Bar_1", target > 0.0f ? data.ppMoney / target : 1.0f);
         cashout::SetFill(*this, "Bom_Bar_2", static_cast<float>(data.videoCount) / 40.0f);
-        const bool english = LanguageManager::GetInstance().languageIndex == 0;
-        const std::string amount =
-            symbol + (english || LanguageManager::GetInstance().rate <= 100.0f ? cashout::GeneralAmount(target)
-                                                                               : cashout::RateAmount(target));
+        const LanguageManager& language = LanguageManager::GetInstance();
+        const bool english = language.ShowsEnglish(LanguageManager::EnglishIn::Entry0);
+        const std::string amount = symbol + (english || !language.ShowsWholeMoney() ? language.GeneralAmountText(target)
+                                                                                    : language.AmountText(target));
         cashout::SetText(*this, "Bom_Hint_1",
                          english ? "Collect <color=#F6F7C7>" + amount + "</color> gift cards to with draw cash"
-                                 : cashout::Line(12) + amount + cashout::Line(13));
+                                 : language.Line(12) + amount + language.Line(13));
         iconTween = Pulse("Icon_3");
         if (data.ppMoney >= 1000.0f && (!model.umEvent.activity3Show || !model.umEvent.activity3Video)) {
             if (!model.umEvent.activity3Show) {
@@ -226,9 +227,6 @@ void SpecoialLayer::OnDestroy() {
     auto& relay = MonoManager::GetInstance();
     if (counting_) relay.RemoveFixedUpdateListener({this, &SpecoialLayer::MyCtlUpdate});
     StopStayTracker();
-    auto& bus = EventCenter::GetInstance();
-    bus.RemoveEventListener(TOPMOST, {this, &SpecoialLayer::TopMost});
-    bus.RemoveEventListener(CLOSE_SPECOIAL_LAYER, {this, &SpecoialLayer::Close});
     UMEvent& flags = GameModel::GetInstance().umEvent;
     if (!flags.stay30s || !flags.activity1First || !flags.activity1Confirm || !flags.activity2Stay) {
         flags.stay30s = flags.activity1First = flags.activity1Confirm = flags.activity2Stay = true;

@@ -1,5 +1,7 @@
 #include "cashout/SuccessfulRedeem.h"
 
+#include <algorithm>
+
 #include "cashout/CashoutText.h"
 #include "cashout/OrderBook.h"
 #include "cashout/PanelControls.h"
@@ -24,12 +26,9 @@ std::string Highlighted(const std::string& time) {
 }
 
 std::string StagePrefix(const std::string& english, int id) {
-    if (cashout::ShowsEnglish()) return english;
-    std::string line = cashout::Line(id);
-    for (char& c : line) {
-        if (c == '+') c = '\n';
-    }
-    return line;
+    std::string text = LanguageManager::GetInstance().Text(english, id);
+    std::replace(text.begin(), text.end(), '+', '\n');
+    return text;
 }
 
 }  // namespace
@@ -118,10 +117,11 @@ void SuccessfulRedeem::StatusChange() {
         cashout::SetText(*this, "Hint_IP", str + left);
     } else if (status == "IP_W") {
         const std::string queue = std::to_string(itemInfo.queueNum);
+        const LanguageManager& language = LanguageManager::GetInstance();
         cashout::SetText(*this, "Hint_IP",
-                         cashout::ShowsEnglish()
+                         language.ShowsEnglish()
                              ? "There are " + queue + " people in front of confirming the payment Waiting for " + left
-                             : cashout::Line(65) + queue + cashout::Line(66) + left);
+                             : language.Line(65) + queue + language.Line(66) + left);
     } else {
         return;
     }

@@ -1,6 +1,8 @@
 #include "core/BasePanel.h"
 
+#include "core/EventCenter.h"
 #include "core/MonoManager.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -27,6 +29,13 @@ void BasePanel::OnDisable() {
 
 void BasePanel::OnDestroy() {
     RemoveEventListener();
+    // Whatever the panel subscribed ends with it, so no override has to mirror its subscriptions.
+    EventCenter::GetInstance().RemoveEventListeners(*this);
+}
+
+engine::Transform& BasePanel::RequireChild(const engine::Transform& parent, std::string_view path) {
+    if (engine::Transform* child = parent.Find(path)) return *child;
+    throw engine::MissingReferenceFault(parent.Name() + " has no child '" + std::string(path) + "'");
 }
 
 void BasePanel::Wire(engine::Component& control, const std::string& name) {

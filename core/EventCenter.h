@@ -26,6 +26,19 @@ public:
         RemoveListener<T>(type, listener);
     }
 
+    /// Takes out every listener that `owner` subscribed, of every event and form: what its end does.
+    void RemoveEventListeners(const engine::Object& owner) {
+        for (const auto& record : eventDic) {
+            if (record) record->RemoveListenersOf(owner);
+        }
+    }
+
+    /// How many listeners `type` has, whatever its form.
+    [[nodiscard]] std::size_t ListenerCount(EventType type) const {
+        const auto index = static_cast<std::size_t>(type);
+        return index < eventDic.size() && eventDic[index] ? eventDic[index]->ListenerCount() : 0;
+    }
+
     void EventTrigger(EventType type) {
         if (auto* record = Find<>(type)) record->actions.Invoke();
     }

@@ -13,5 +13,7 @@ public:
     static constexpr char formTag = 0;
 
     EventInfo() { form = &formTag; }
+    void RemoveListenersOf(const engine::Object& owner) override { actions.RemoveOwnedBy(owner); }
+    std::size_t ListenerCount() const override { return actions.Count(); }
     engine::MulticastDelegate<T...> actions;
 };

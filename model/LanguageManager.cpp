@@ -15,19 +15,6 @@ namespace {
 
 using engine::SystemLanguage;
 
-/// Shapes the parts between "+" one by one: shaping reorders a whole text for display, so the two
-/// halves of a line that the screen breaks at "+" would otherwise come out swapped.
-std::string ShapeEachScreenLine(std::string_view text) {
-    std::string shaped;
-    for (;;) {
-        const std::size_t plus = text.find('+');
-        shaped += engine::ArabicShaper::Shape(text.substr(0, plus));
-        if (plus == std::string_view::npos) return shaped;
-        shaped += '+';
-        text.remove_prefix(plus + 1);
-    }
-}
-
 /// Date culture of each entry. An Arabic entry is chosen by the region of its tag, so its culture is
 /// also "ar-" and that region.
 constexpr std::array<std::string_view, LanguageManager::entryCount> cultureNames{
@@ -73,13 +60,47 @@ void LanguageManager::LanguageChange() {
     LoadTextTable();
 }
 
-std::string LanguageManager::MoneyText(float dollars) const {
-    if (rate > 100.0f) {
+bool LanguageManager::ShowsEnglish(EnglishIn entries) const {
+    return languageIndex == 0 || (entries == EnglishIn::Entries0And5 && languageIndex == 5);
+}
+
+std::string LanguageManager::Line(int line) const {
+    const auto it = textDic.find(line);
+    if (it == textDic.end()) {
+        engine::Debug::LogWarning("text line " + std::to_string(line) + " is missing from the language table");
+        return {};
+    }
+    return it->second;
+}
+
+std::string LanguageManager::Text(std::string_view english, int line, EnglishIn entries) const {
+    return ShowsEnglish(entries) ? std::string(english) : Line(line);
+}
+
+float LanguageManager::DisplayAmount(float dollars) const {
+    if (ShowsWholeMoney()) return std::trunc(dollars) * std::trunc(rate);
+    return dollars * rate;
+}
+
+std::string LanguageManager::AmountText(float dollars) const {
+    if (ShowsWholeMoney()) {
         // Both are cut to whole numbers before multiplying; adding 0.0 turns a cut -0.5 into "0", not "-0".
         const double whole = std::trunc(static_cast<double>(dollars)) * std::trunc(static_cast<double>(rate)) + 0.0;
-        return moneySymbol + engine::NumberFormat::Fixed(whole, 0);
+        return engine::NumberFormat::Fixed(whole, 0);
     }
-    return moneySymbol + engine::NumberFormat::Fixed(dollars * rate, 2);
+    return engine::NumberFormat::Fixed(dollars * rate, 2);
+}
+
+std::string LanguageManager::MoneyText(float dollars) const {
+    return moneySymbol + AmountText(dollars);
+}
+
+std::string LanguageManager::GeneralAmountText(float dollars) const {
+    return engine::NumberFormat::General(rate * dollars);
+}
+
+std::string LanguageManager::GeneralMoneyText(float dollars) const {
+    return moneySymbol + GeneralAmountText(dollars);
 }
 
 std::optional<int> LanguageManager::ChooseEntry(SystemLanguage language, const std::string& deviceRegion) const {
@@ -132,7 +153,8 @@ void LanguageManager::LoadTextTable() {
     for (int line = 0;; ++line) {
         const std::size_t end = rest.find('\n');
         const std::string_view text = rest.substr(0, end);
-        textDic[line] = arabic ? ShapeEachScreenLine(text) : std::string(text);
+        // Shaping joins letters and keeps the reading order; labels put each line in display order.
+        textDic[line] = arabic ? engine::ArabicShaper::Shape(text) : std::string(text);
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }

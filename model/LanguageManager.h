@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/BaseManager.h"
 #include "engine/platform/Culture.h"
@@ -49,9 +50,30 @@ public:
     /// Applies `languageIndex` again after the developer panel changed it: rate, symbol and table (also
     /// entry 0's). The culture and country tag stay those of launch; nothing is announced.
     void LanguageChange();
-    /// How every screen shows an amount of US dollars: the symbol and amount × rate with two decimals, or,
-    /// when the rate is above 100, the whole amount times the whole rate ($12.50, Rp168000).
-    std::string MoneyText(float dollars) const;
+    /// Which entries show the English literals that screens write in code: most screens entries 0 and 5;
+    /// a few test entry 0 alone, and entry 5 reads its table there.
+    enum class EnglishIn { Entries0And5, Entry0 };
+    [[nodiscard]] bool ShowsEnglish(EnglishIn entries = EnglishIn::Entries0And5) const;
+    /// Line `line` of the entry's table; a line the table lacks reads empty and is logged.
+    [[nodiscard]] std::string Line(int line) const;
+    /// The one translation call of the screens: `english` where the entry shows English, else line `line`.
+    [[nodiscard]] std::string Text(std::string_view english, int line,
+                                   EnglishIn entries = EnglishIn::Entries0And5) const;
+
+    /// Whether amounts show as whole numbers: the rate is above 100.
+    [[nodiscard]] bool ShowsWholeMoney() const { return rate > 100.0f; }
+    /// An amount of US dollars in the units the counters show: amount × rate, or, when the rate is above
+    /// 100, the whole amount times the whole rate.
+    [[nodiscard]] float DisplayAmount(float dollars) const;
+    /// That amount as a number without the symbol: two decimals, or the whole number (12.50, 168000).
+    [[nodiscard]] std::string AmountText(float dollars) const;
+    /// How every screen shows an amount of US dollars: the symbol before `AmountText` ($12.50, Rp168000).
+    [[nodiscard]] std::string MoneyText(float dollars) const;
+    /// The form some labels use instead: rate × amount in the general number text (at most 7 significant
+    /// digits, then exponent form), without the symbol.
+    [[nodiscard]] std::string GeneralAmountText(float dollars) const;
+    /// The symbol before `GeneralAmountText`.
+    [[nodiscard]] std::string GeneralMoneyText(float dollars) const;
 
 private:
     /// The entry that the device's language and region choose, if any.

@@ -22,7 +22,7 @@ void AddSpinNumLayer::OnClick(const std::string& name) {
         life.Close();
     } else if (name == "Get_Btn") {
         engine::WeakRef<AddSpinNumLayer> self = this;
-        RewardCommon::OfferVideo(
+        SDKTool::GetInstance().OfferVideo(
             "AddSpinNum",
             [self] {
                 // The refill closes its pop-up, so a replayed reward finds it closing or gone.

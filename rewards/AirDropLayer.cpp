@@ -50,7 +50,7 @@ void AirDropLayer::Start() {
     const float ratio = GameManager::GetInstance().screenRatio;
     const float half = 0.5f * ratio * static_cast<float>(engine::Screen::Width());
     startX = engine::Random::Range(-half, half);
-    giftTrans = RewardCommon::Child(*GetTransform(), "Gift").GetTransform();
+    giftTrans = &RequireChild("Gift");
     const engine::Vector3 at = giftTrans->LocalPosition();
     giftTrans->SetLocalPosition({startX, at.y / ratio, at.z});
     if (!pos) throw engine::Fault("the airdrop has no waypoints");

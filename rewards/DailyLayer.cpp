@@ -19,15 +19,16 @@ void DailyLayer::Awake() {
     life.TakeMask(*this);
     openedOn = engine::DateTime::Now();
     today = openedOn.Day();
-    days = &RewardCommon::Child(*GetTransform(), "Days");
+    days = RequireChild("Days").GetGameObject();
     SDKTool::GetInstance().PpRewardPageImpression();
     const LanguageManager& language = LanguageManager::GetInstance();
-    const bool english = language.languageIndex == 0 || language.languageIndex == 5;
+    const bool english = language.ShowsEnglish();
     for (int i = 0; i < CellCount(); ++i) {
         const int amount = rewards.at(static_cast<std::size_t>(i));
         CellPart(i, "Num").GetComponent<engine::Text>()->text = language.MoneyText(static_cast<float>(amount));
         if (!english) {
-            CellPart(i, "Top_Text").GetComponent<engine::Text>()->text = RewardCommon::Line(40) + std::to_string(i + 1);
+            CellPart(i, "Top_Text").GetComponent<engine::Text>()->text =
+                LanguageManager::GetInstance().Line(40) + std::to_string(i + 1);
         }
     }
     Init();
@@ -38,7 +39,7 @@ int DailyLayer::CellCount() const {
 }
 
 engine::GameObject& DailyLayer::CellPart(int cell, std::string_view part) const {
-    return RewardCommon::Child(*days->GetTransform()->GetChild(cell), part);
+    return *RequireChild(*days->GetTransform()->GetChild(cell), part).GetGameObject();
 }
 
 void DailyLayer::Init() {
@@ -73,7 +74,7 @@ void DailyLayer::OnClick(const std::string& name) {
         life.Close();
     } else if (name == "Get_Btn") {
         engine::WeakRef<DailyLayer> self = this;
-        RewardCommon::OfferVideo(
+        SDKTool::GetInstance().OfferVideo(
             "Daily",
             [self] {
                 if (self) self->OnComplete();
@@ -91,7 +92,7 @@ void DailyLayer::OnComplete() {
     CellPart(data.dailyIndex, "Mask").SetActive(true);
     data.dailyDay = today;
     data.dailyDate = StoredTime::Write(openedOn);
-    oldNum = RewardCommon::DisplayMoney(data.ppMoney);
+    oldNum = LanguageManager::GetInstance().DisplayAmount(data.ppMoney);
     data.ppMoney += static_cast<float>(rewards.at(static_cast<std::size_t>(data.dailyIndex)));
     data.dailyIndex += 1;
     if (auto* claim = GetControl<engine::Button>("Get_Btn")) claim->interactable = false;

@@ -12,6 +12,7 @@
 #include "model/LanguageManager.h"
 #include "rewards/GetAnimation.h"
 #include "rewards/RewardCommon.h"
+#include "sdk/SDKTool.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ void GameTask::Init(const std::string& key) {
 void GameTask::ShowGoal() {
     const TaskInfo& task = Info();
     const std::string target = std::to_string(task.target);
-    const int entry = LanguageManager::GetInstance().languageIndex;
-    const bool english = entry == 0 || entry == 5;
-    using RewardCommon::Line;
+    const LanguageManager& language = LanguageManager::GetInstance();
+    const bool english = language.ShowsEnglish();
+    const auto Line = [&language](int line) { return language.Line(line); };
     std::string goal;
     switch (task.kind) {
         case 0:
@@ -121,7 +122,7 @@ void GameTask::SetCover(bool covered) {
 void GameTask::OnClick(const std::string& /*name*/) {
     engine::WeakRef<GameTask> self = this;
     const int target = Info().target;
-    RewardCommon::OfferVideo("Task", [self, target] {
+    SDKTool::GetInstance().OfferVideo("Task", [self, target] {
         if (self) self->OnComplete(target);
     });
 }
@@ -147,7 +148,7 @@ void GameTask::OnComplete(int claimedTarget) {
     }
     const int reward = task.reward;
     if (task.rewardType != 0) {
-        floatNum = RewardCommon::DisplayMoney(data.ppMoney);
+        floatNum = LanguageManager::GetInstance().DisplayAmount(data.ppMoney);
         data.ppMoney += static_cast<float>(reward);
         AudioManager::GetInstance().PlaySound("getMoney");
         const float start = floatNum;

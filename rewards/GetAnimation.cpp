@@ -100,7 +100,7 @@ void GetAnimation::Land(engine::GameObject& icon) {
 
 void GetAnimation::RollCounter() {
     GameDataInfo& data = GameModel::GetInstance().GameData();
-    const float rate = LanguageManager::GetInstance().rate;
+    const LanguageManager& language = LanguageManager::GetInstance();
     const bool cash = type == "Paypal" || type == "Amazon";
     std::string counterName;
     engine::Transform* counter = Target(counterName).Find(counterName);
@@ -111,8 +111,8 @@ void GetAnimation::RollCounter() {
         return;
     }
     const float balance = type == "Paypal" ? data.ppMoney : data.amzMoney;
-    floatNum = RewardCommon::DisplayMoney(balance);
-    const bool wholeMoney = rate > 100.0f;
+    floatNum = language.DisplayAmount(balance);
+    const bool wholeMoney = language.ShowsWholeMoney();
     // Only the whole-number form at a high rate rolls whole numbers; the float form always shows decimals.
     Roll(*label, wholeMoney ? std::trunc(floatNum) : floatNum, false, wholeStart && wholeMoney);
 }

@@ -56,8 +56,9 @@ void GiftBox::Awake() {
     for (int i = 0; i < slots; ++i)
         std::swap(pos_arr[static_cast<std::size_t>(i)],
                   pos_arr[static_cast<std::size_t>(engine::Random::Range(0, slots))]);
-    if (LanguageManager::GetInstance().languageIndex != 0) {
-        if (auto* hint = GetControl<engine::Text>("OpenHint")) hint->text = RewardCommon::Line(openHintLine);
+    if (!LanguageManager::GetInstance().ShowsEnglish(LanguageManager::EnglishIn::Entry0)) {
+        if (auto* hint = GetControl<engine::Text>("OpenHint"))
+            hint->text = LanguageManager::GetInstance().Line(openHintLine);
     }
     OpenBarUpdate();
     if (!SwitchOn()) {
@@ -75,13 +76,8 @@ void GiftBox::AddEventListener() {
     EventCenter::GetInstance().AddEventListener(CLOSE_GIFTBOX, engine::Delegate<>(this, &GiftBox::Close));
 }
 
-void GiftBox::RemoveEventListener() {
-    EventCenter::GetInstance().RemoveEventListener(CLOSE_GIFTBOX, engine::Delegate<>(this, &GiftBox::Close));
-}
-
 void GiftBox::ButtonAnimation(const std::string& cardName, int slot) {
-    auto* button = GetControl<engine::Button>(cardName);
-    if (!button) throw engine::Fault("the gift box has no card '" + cardName + "'");
+    auto* button = &RequireControl<engine::Button>(cardName);
     engine::Transform* card = button->GetTransform();
     const engine::Vector3 gathered = card->Parent()->Position();
     engine::WeakRef<GiftBox> self = this;
@@ -122,7 +118,7 @@ void GiftBox::OnClick(const std::string& name) {
     if (!name.starts_with("Button_") || life.Closing()) return;
     isClicked = true;
     engine::WeakRef<GiftBox> self = this;
-    RewardCommon::OfferVideo("GiftBox", [self, name] {
+    SDKTool::GetInstance().OfferVideo("GiftBox", [self, name] {
         if (!self) return;
         self->btnName = name;
         self->VideoOnComplete();
@@ -185,7 +181,7 @@ void GiftBox::Pay(UnpaidCard card, bool fly) {
         oldGold = data.gold;
         data.gold += card.gold;
     } else {
-        oldMoney = RewardCommon::DisplayMoney(balance);
+        oldMoney = LanguageManager::GetInstance().DisplayAmount(balance);
         balance += card.dollars;
     }
     if (!fly) {

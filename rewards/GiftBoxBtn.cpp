@@ -71,11 +71,6 @@ void GiftBoxBtn::AddEventListener() {
         GIFT_ANIMATION, engine::Delegate<std::string>(this, &GiftBoxBtn::GiftAnimation));
 }
 
-void GiftBoxBtn::RemoveEventListener() {
-    EventCenter::GetInstance().RemoveEventListener<std::string>(
-        GIFT_ANIMATION, engine::Delegate<std::string>(this, &GiftBoxBtn::GiftAnimation));
-}
-
 void GiftBoxBtn::GiftAnimation(std::string name) {
     if (name != GetGameObject()->name) return;
     if (sequence.GetId() != 0) {

@@ -31,7 +31,6 @@ public:
 protected:
     void Awake() override;
     void AddEventListener() override;
-    void RemoveEventListener() override;
     void MyFixedUpdate() override;
 
 private:

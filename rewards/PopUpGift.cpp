@@ -188,7 +188,7 @@ void PopUpGift::OnClick(const std::string& name) {
             return;
         }
         engine::WeakRef<PopUpGift> self = this;
-        const bool shown = RewardCommon::OfferVideo("PopUpGift", [self] {
+        const bool shown = SDKTool::GetInstance().OfferVideo("PopUpGift", [self] {
             if (self) self->GetGift();
         });
         if (!shown) SendEvent("NoADs");
@@ -199,8 +199,8 @@ void PopUpGift::OnClick(const std::string& name) {
 }
 
 void PopUpGift::PayCash(float& balance) {
-    const bool whole = LanguageManager::GetInstance().rate > 100.0f;
-    const float start = RewardCommon::DisplayMoney(balance);
+    const bool whole = LanguageManager::GetInstance().ShowsWholeMoney();
+    const float start = LanguageManager::GetInstance().DisplayAmount(balance);
     const std::string kind = type;
     if (whole) {
         intNum = static_cast<int>(start);

@@ -68,11 +68,10 @@ bool RealGiftLayer::CanRedeem() const {
 }
 
 void RealGiftLayer::ShowBar(const std::string& bar, float fill, const std::string& text) {
-    auto* image = GetControl<engine::Image>(bar);
-    if (!image) throw engine::Fault("the phone prize has no bar '" + bar + "'");
+    auto* image = &RequireControl<engine::Image>(bar);
     image->fillAmount = std::clamp(fill, 0.0f, 1.0f);
     // Both bars hold a label named "Text", so each is found under its own bar.
-    RewardCommon::Child(*image->GetTransform(), "Text").GetComponent<engine::Text>()->text = text;
+    RequireChild(*image->GetTransform(), "Text").GetComponent<engine::Text>()->text = text;
 }
 
 void RealGiftLayer::OnClick(const std::string& name) {
@@ -83,6 +82,6 @@ void RealGiftLayer::OnClick(const std::string& name) {
         engine::PlayerPrefs::SetString("PhoneIsRedeem", StoredTime::Write(engine::DateTime::Now()));
         engine::PlayerPrefs::Save();
         if (auto* redeem = GetControl<engine::Button>("Redeem")) redeem->interactable = false;
-        Com_Hint::Show(RewardCommon::EnglishOr("Redeemed successfully", 67), 0.3f);
+        Com_Hint::Show(LanguageManager::GetInstance().Text("Redeemed successfully", 67), 0.3f);
     }
 }

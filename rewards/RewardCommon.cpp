@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Com_Hint.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Transform.h"
@@ -16,41 +15,10 @@
 
 namespace RewardCommon {
 
-std::string Line(int line) {
-    const LanguageManager& language = LanguageManager::GetInstance();
-    const auto it = language.textDic.find(line);
-    return it == language.textDic.end() ? std::string() : it->second;
-}
-
-std::string EnglishOr(std::string_view english, int line) {
-    const int entry = LanguageManager::GetInstance().languageIndex;
-    return entry == 0 || entry == 5 ? std::string(english) : Line(line);
-}
-
-std::string EnglishOnlyForEntry0Or(std::string_view english, int line) {
-    return LanguageManager::GetInstance().languageIndex == 0 ? std::string(english) : Line(line);
-}
-
-float DisplayMoney(float dollars) {
-    const float rate = LanguageManager::GetInstance().rate;
-    if (rate > 100.0f) return std::trunc(dollars) * std::trunc(rate);
-    return dollars * rate;
-}
-
 std::string Countdown(engine::TimeSpan span) {
     const auto part = [](int value) { return engine::NumberFormat::Padded(std::max(value, 0), 2); };
     if (span <= engine::TimeSpan()) return "00:00:00";
     return part(span.Hours()) + ":" + part(span.Minutes()) + ":" + part(span.Seconds());
-}
-
-bool OfferVideo(std::string_view placement, std::function<void()> reward, std::string_view english) {
-    SDKTool& tool = SDKTool::GetInstance();
-    if (tool.HasVideo(placement)) {
-        tool.ShowVideo(std::move(reward), placement);
-        return true;
-    }
-    Com_Hint::Show(EnglishOr(english, 54), 0.3f);
-    return false;
 }
 
 void SendStatus(const std::string& name, const std::string& value) {
@@ -71,14 +39,6 @@ engine::Transform& PlaceForSlideIn(engine::Transform& panel) {
 
 void SlideIn(engine::Transform& panel) {
     engine::Tween::Move(&panel, panel.Parent()->Position(), 0.5f).SetEase(engine::Ease::OutBack);
-}
-
-engine::GameObject& Child(const engine::Transform& parent, std::string_view name) {
-    engine::Transform* child = parent.Find(name);
-    if (!child) {
-        throw engine::Fault("'" + parent.GetGameObject()->name + "' has no child '" + std::string(name) + "'");
-    }
-    return *child->GetGameObject();
 }
 
 }  // namespace RewardCommon

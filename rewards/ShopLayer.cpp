@@ -56,10 +56,8 @@ void ShopLayer::Init() {
         const engine::GameObject& button = *goods->GetChild(i)->GetGameObject();
         const Item* item = button.GetComponent<Item>();
         if (!item) throw engine::Fault("goods button '" + button.name + "' has no goods");
-        auto* label = GetControl<engine::Text>("Num_" + std::to_string(i + 1));
-        if (!label) throw engine::Fault("goods button '" + button.name + "' has no price label");
-        label->text =
-            language.moneySymbol + engine::NumberFormat::General(language.rate * static_cast<float>(item->num));
+        RequireControl<engine::Text>("Num_" + std::to_string(i + 1)).text =
+            language.GeneralMoneyText(static_cast<float>(item->num));
         if (shop.ContainsKey(button.name)) continue;
         if (item->type == 1) type = "Amazon";
         if (item->type == 0) type = "Paypal";
@@ -92,17 +90,17 @@ void ShopLayer::Buy() {
     const Item& item = GoodsOf(btnName);
     GameDataInfo& data = GameModel::GetInstance().GameData();
     if (data.gold < item.price) {
-        Com_Hint::Show(RewardCommon::EnglishOr("No Enough Money", 53), 0.3f);
+        Com_Hint::Show(LanguageManager::GetInstance().Text("No Enough Money", 53), 0.3f);
         return;
     }
-    const bool whole = LanguageManager::GetInstance().rate > 100.0f;
+    const bool whole = LanguageManager::GetInstance().ShowsWholeMoney();
     float* balance = item.type == 1 ? &data.amzMoney : item.type == 0 ? &data.ppMoney : nullptr;
     if (balance) {
         type = item.type == 1 ? "Amazon" : "Paypal";
         if (whole) {
-            intNum = static_cast<int>(RewardCommon::DisplayMoney(*balance));
+            intNum = static_cast<int>(LanguageManager::GetInstance().DisplayAmount(*balance));
         } else {
-            floatNum = RewardCommon::DisplayMoney(*balance);
+            floatNum = LanguageManager::GetInstance().DisplayAmount(*balance);
         }
         *balance += static_cast<float>(item.num);
     }

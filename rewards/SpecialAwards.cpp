@@ -22,18 +22,15 @@ void SpecialAwards::Awake() {
     life.TakeMask(*this);
     canFree = true;
     canVideo = true;
-    freeTitle = RewardCommon::EnglishOnlyForEntry0Or("<color=#FDE852>Free Chest</color>", 24);
-    videoTitle = RewardCommon::EnglishOnlyForEntry0Or("<color=#81D04B>Video Chest</color>", 26);
+    freeTitle = LanguageManager::GetInstance().Text("<color=#FDE852>Free Chest</color>", 24,
+                                                    LanguageManager::EnglishIn::Entry0);
+    videoTitle = LanguageManager::GetInstance().Text("<color=#81D04B>Video Chest</color>", 26,
+                                                     LanguageManager::EnglishIn::Entry0);
     SDKTool::GetInstance().PpRewardPageImpression();
 }
 
 void SpecialAwards::AddEventListener() {
     EventCenter::GetInstance().AddEventListener<SpecialAwardsData&>(
-        UPDATE_AWARDS_DATA, engine::Delegate<SpecialAwardsData&>(this, &SpecialAwards::UpateAwardsData));
-}
-
-void SpecialAwards::RemoveEventListener() {
-    EventCenter::GetInstance().RemoveEventListener<SpecialAwardsData&>(
         UPDATE_AWARDS_DATA, engine::Delegate<SpecialAwardsData&>(this, &SpecialAwards::UpateAwardsData));
 }
 
@@ -43,7 +40,8 @@ void SpecialAwards::Start() {
 }
 
 std::string SpecialAwards::FreeReady() const {
-    return freeTitle + "\n" + RewardCommon::EnglishOnlyForEntry0Or("Tap to open!", 25);
+    return freeTitle + "\n" +
+           LanguageManager::GetInstance().Text("Tap to open!", 25, LanguageManager::EnglishIn::Entry0);
 }
 
 std::string SpecialAwards::VideoReady() const {
@@ -119,7 +117,7 @@ void SpecialAwards::OnClick(const std::string& name) {
     } else if (name == "Free_Btn" || name == "Video_Btn") {
         const bool free = name == "Free_Btn";
         if (!(free ? canFree : canVideo)) {
-            Com_Hint::Show(RewardCommon::EnglishOr("Time is not up,please wait", 57), 0.3f);
+            Com_Hint::Show(LanguageManager::GetInstance().Text("Time is not up,please wait", 57), 0.3f);
             return;
         }
         if (free) {

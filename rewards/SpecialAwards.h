@@ -32,7 +32,6 @@ protected:
     void Awake() override;
     void Start() override;
     void AddEventListener() override;
-    void RemoveEventListener() override;
     void MyFixedUpdate() override;
     void OnClick(const std::string& name) override;
 

@@ -33,16 +33,12 @@ std::string SpinLayer::RewardAt(float degrees) {
 
 void SpinLayer::Awake() {
     BasePanel::Awake();
-    keys = RewardCommon::Child(*GetTransform(), "Keys").GetTransform();
+    keys = &RequireChild("Keys");
     life.TakeMask(*this);
 }
 
 void SpinLayer::AddEventListener() {
     EventCenter::GetInstance().AddEventListener(ADD_SPIN_NUM, engine::Delegate<>(this, &SpinLayer::AddSpinNum));
-}
-
-void SpinLayer::RemoveEventListener() {
-    EventCenter::GetInstance().RemoveEventListener(ADD_SPIN_NUM, engine::Delegate<>(this, &SpinLayer::AddSpinNum));
 }
 
 void SpinLayer::OnEnable() {
@@ -87,7 +83,8 @@ void SpinLayer::SpinNumChange() {
 }
 
 void SpinLayer::ShowCountdown() {
-    const std::string prefix = RewardCommon::EnglishOnlyForEntry0Or("Get spins after ", 3);
+    const std::string prefix =
+        LanguageManager::GetInstance().Text("Get spins after ", 3, LanguageManager::EnglishIn::Entry0);
     if (auto* hint = GetControl<engine::Text>("Key_Hint")) hint->text = prefix + RewardCommon::Countdown(leftTime);
 }
 
@@ -129,7 +126,8 @@ void SpinLayer::OnClick(const std::string& name) {
     SpinInfo& spin = GameModel::GetInstance().spinInfo;
     if (spin.spinNum > 0) {
         if (isSpin) {
-            Com_Hint::Show(RewardCommon::EnglishOnlyForEntry0Or("Start Spinning!", 2), 0.3f);
+            Com_Hint::Show(
+                LanguageManager::GetInstance().Text("Start Spinning!", 2, LanguageManager::EnglishIn::Entry0), 0.3f);
             return;
         }
         audio.SetBGMusicValue(0.5f);

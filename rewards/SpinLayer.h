@@ -27,7 +27,6 @@ protected:
     void OnEnable() override;
     void Start() override;
     void AddEventListener() override;
-    void RemoveEventListener() override;
     void OnClick(const std::string& name) override;
     void OnDestroy() override;
 

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "core/AudioManager.h"
+#include "core/Com_Hint.h"
 #include "core/EventCenter.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
+#include "model/LanguageManager.h"
 #include "sdk/KestroSDK.h"
 #include "sdk/KestroSDKUtils.h"
 
@@ -105,6 +107,15 @@ void SDKTool::ShowVideo(std::function<void()> action, std::string_view placement
         return;
     }
     KestroSDK::GetInstance().ShowRewardedVideoAd(placement);
+}
+
+bool SDKTool::OfferVideo(std::string_view placement, std::function<void()> reward, std::string_view english) {
+    if (!HasVideo(placement)) {
+        Com_Hint::Show(LanguageManager::GetInstance().Text(english, 54), 0.3f);
+        return false;
+    }
+    ShowVideo(std::move(reward), placement);
+    return true;
 }
 
 void SDKTool::CreditVideo(bool onlyWhileSwitchOn) {

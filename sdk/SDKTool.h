@@ -62,6 +62,11 @@ public:
     /// Shows a video for `placement`; `action` (required) is the payout once the video is watched. In
     /// ad-free mode the video counts as watched at once.
     void ShowVideo(std::function<void()> action, std::string_view placement);
+    /// What every screen that offers a video does: shows one for `placement` with `reward` as its payout,
+    /// or, when none is ready, the 0.3 s toast `english` (entries 0 and 5) or text line 54. Returns whether
+    /// a video was shown. The payout may run after the screen that asked has gone.
+    bool OfferVideo(std::string_view placement, std::function<void()> reward,
+                    std::string_view english = "video is loading,Please wait");
     /// The analytics gate: only "Loading" passes until the switch is on. An empty status sends a plain
     /// event, any other a status event.
     void UMEvent(const std::string& name, const std::string& status) override;

@@ -10,8 +10,7 @@ void SwitchListener::Awake() {
 }
 
 void SwitchListener::OnDestroy() {
-    EventCenter::GetInstance().RemoveEventListener(SWITCH_CHANGE,
-                                                   engine::Delegate<>(this, &SwitchListener::OnSwitchChange));
+    EventCenter::GetInstance().RemoveEventListeners(*this);
 }
 
 void SwitchListener::OnSwitchChange() {

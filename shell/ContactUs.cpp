@@ -2,7 +2,6 @@
 
 #include "engine/platform/Clipboard.h"
 #include "engine/ui/Text.h"
-#include "shell/Controls.h"
 
 void ContactUs::Awake() {
     BasePanel::Awake();
@@ -18,5 +17,5 @@ void ContactUs::OnClick(const std::string& name) {
         life.Close();
         return;
     }
-    engine::Clipboard::SetText(shell::RequireControl<engine::Text>(*this, "Email").text);
+    engine::Clipboard::SetText(RequireControl<engine::Text>("Email").text);
 }

@@ -12,6 +12,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -19,7 +20,6 @@
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
 #include "sdk/SDKTool.h"
-#include "shell/Controls.h"
 
 namespace {
 
@@ -55,12 +55,12 @@ void SendStay(const char* value) {
 
 void Loading::Awake() {
     BasePanel::Awake();
-    MeasureScreen();
-    auto& relay = MonoManager::GetInstance();
-    relay.ScreenAdaptation(shell::RequireChild(*GetTransform(), "BG"), true);
-    relay.ScreenAdaptation(shell::RequireChild(*GetTransform(), "UI"), false);
-    bar = shell::RequireControl<engine::Image>(*this, "Bar").GetGameObject()->GetRectTransform();
-    progressText = &shell::RequireControl<engine::Text>(*this, "Progess");
+    FitScreen();
+    if (auto* canvas = GetGameObject()->GetComponent<engine::Canvas>()) {
+        canvas->onScreenResized.AddListener([this] { FitScreen(); }, this);
+    }
+    bar = RequireControl<engine::Image>("Bar").GetGameObject()->GetRectTransform();
+    progressText = &RequireControl<engine::Text>("Progess");
 
     StartGame();
 
@@ -72,6 +72,13 @@ void Loading::Awake() {
         model.SaveGameData();
     }
     // The engine's event system already takes one pointer at a time, so there is no multi-touch to turn off.
+}
+
+void Loading::FitScreen() {
+    MeasureScreen();
+    auto& relay = MonoManager::GetInstance();
+    relay.ScreenAdaptation(RequireChild("BG"), true);
+    relay.ScreenAdaptation(RequireChild("UI"), false);
 }
 
 void Loading::MeasureScreen() {

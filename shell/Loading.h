@@ -42,6 +42,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Measures the screen and scales the background and the interface to it; again whenever it changes.
+    void FitScreen();
     void LoadAllAssetbundleAsyn();
     engine::Routine LoadAllAssetbundle();
     void BarUpdate(int percentage);

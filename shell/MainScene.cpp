@@ -13,13 +13,14 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "model/CounterRoll.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
 #include "model/StoredTime.h"
-#include "shell/Controls.h"
+#include "shell/Loading.h"
 
 namespace {
 
@@ -33,23 +34,33 @@ void MainScene::Awake() {
     auto& game = GameManager::GetInstance();
     game.mainScene = this;
     game.sceneName = "Main";
-    game.mask = shell::RequireChild(root, "Mask").GetGameObject();
-    game.uiLayer = shell::RequireChild(root, "UILayer").GetGameObject();
-    game.topUp = shell::RequireChild(root, "Top_Up").GetGameObject()->GetRectTransform();
-    PoolManager::GetInstance().poolRoot = &shell::RequireChild(root, "Pools");
+    game.mask = RequireChild(root, "Mask").GetGameObject();
+    game.uiLayer = RequireChild(root, "UILayer").GetGameObject();
+    game.topUp = RequireChild(root, "Top_Up").GetGameObject()->GetRectTransform();
+    PoolManager::GetInstance().poolRoot = &RequireChild(root, "Pools");
 
-    auto& relay = MonoManager::GetInstance();
-    for (const char* background : {"BG", "Mask"}) relay.ScreenAdaptation(shell::RequireChild(root, background), true);
-    for (const char* content : {"Top", "Top_Up", "Bottom", "UILayer"}) {
-        relay.ScreenAdaptation(shell::RequireChild(root, content), false);
+    FitScreen();
+    if (auto* canvas = GetGameObject()->GetComponent<engine::Canvas>()) {
+        canvas->onScreenResized.AddListener([this] { FitScreen(); }, this);
     }
-    relay.SizeChange(*game.uiLayer->GetRectTransform(), true);
     countdown.Attach(CashOutButton(), [this] { UpateAwardsData(GameModel::GetInstance().awardsData); });
     UpdateGameData(GameModel::GetInstance().GameData());
 }
 
+void MainScene::FitScreen() {
+    // Measured here as well: the window may have changed shape since the loading screen measured it.
+    Loading::MeasureScreen();
+    engine::Transform& root = *GetTransform();
+    auto& relay = MonoManager::GetInstance();
+    for (const char* background : {"BG", "Mask"}) relay.ScreenAdaptation(RequireChild(root, background), true);
+    for (const char* content : {"Top", "Top_Up", "Bottom", "UILayer"}) {
+        relay.ScreenAdaptation(RequireChild(root, content), false);
+    }
+    relay.SizeChange(*RequireChild(root, "UILayer").GetGameObject()->GetRectTransform(), true);
+}
+
 void MainScene::Start() {
-    playBtn = shell::RequireControl<engine::Button>(*this, "Play_Btn").GetGameObject()->GetRectTransform();
+    playBtn = RequireControl<engine::Button>("Play_Btn").GetGameObject()->GetRectTransform();
     engine::Tween::Scale(playBtn.Get(), 1.0f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
     auto& audio = AudioManager::GetInstance();
     audio.PlayMusic("bg");
@@ -66,25 +77,17 @@ void MainScene::OnDestroy() {
 }
 
 void MainScene::AddEventListener() {
-    countdown.AddEventListener();
+    countdown.AddEventListener(*this);
     auto& bus = EventCenter::GetInstance();
     bus.AddEventListener<GameDataInfo&>(UPDATE_GAMEDATA, {this, &MainScene::UpdateGameData});
     bus.AddEventListener<SpecialAwardsData&>(UPDATE_AWARDS_DATA, {this, &MainScene::UpateAwardsData});
     bus.AddEventListener(SWITCH_CHANGE, {this, &MainScene::SwitchChange});
 }
 
-void MainScene::RemoveEventListener() {
-    countdown.RemoveEventListener();
-    auto& bus = EventCenter::GetInstance();
-    bus.RemoveEventListener<GameDataInfo&>(UPDATE_GAMEDATA, {this, &MainScene::UpdateGameData});
-    bus.RemoveEventListener<SpecialAwardsData&>(UPDATE_AWARDS_DATA, {this, &MainScene::UpateAwardsData});
-    bus.RemoveEventListener(SWITCH_CHANGE, {this, &MainScene::SwitchChange});
-}
-
 void MainScene::LookUpCounters() {
-    if (!goldText) goldText = &shell::RequireControl<engine::Text>(*this, "Gold_Num");
-    if (!paypalText) paypalText = &shell::RequireControl<engine::Text>(*this, "Paypal_Num");
-    if (!amzText) amzText = &shell::RequireControl<engine::Text>(*this, "Amz_Num");
+    if (!goldText) goldText = &RequireControl<engine::Text>("Gold_Num");
+    if (!paypalText) paypalText = &RequireControl<engine::Text>("Paypal_Num");
+    if (!amzText) amzText = &RequireControl<engine::Text>("Amz_Num");
 }
 
 void MainScene::UpdateGameData(GameDataInfo& data) {
@@ -96,8 +99,7 @@ void MainScene::UpdateGameData(GameDataInfo& data) {
 }
 
 void MainScene::UpateAwardsData(SpecialAwardsData& data) {
-    if (!giftBtn)
-        giftBtn = shell::RequireControl<engine::Button>(*this, "Gift_Btn").GetGameObject()->GetRectTransform();
+    if (!giftBtn) giftBtn = RequireControl<engine::Button>("Gift_Btn").GetGameObject()->GetRectTransform();
     const engine::DateTime now = engine::DateTime::Now();
     if (!data.freeTime.empty()) freeDate = StoredTime::Read(data.freeTime);
     if (!data.videoTime.empty()) videoDate = StoredTime::Read(data.videoTime);
@@ -116,7 +118,7 @@ void MainScene::UpateAwardsData(SpecialAwardsData& data) {
 }
 
 engine::GameObject& MainScene::CashOutButton() const {
-    return *shell::RequireChild(*GetTransform(), "CO_Btn").GetGameObject();
+    return *RequireChild("Top/CO_Btn").GetGameObject();
 }
 
 void MainScene::SwitchChange() {
@@ -124,7 +126,7 @@ void MainScene::SwitchChange() {
         CashOutButton().SetActive(false);
         return;
     }
-    shell::RequireControl<engine::Button>(*this, "Gold_Btn").interactable = true;
+    RequireControl<engine::Button>("Gold_Btn").interactable = true;
     engine::GameObject& cashOut = CashOutButton();
     // A shown button leaves the start to the first frame, so one countdown runs.
     if (cashOut.ActiveSelf()) return;

@@ -51,10 +51,11 @@ protected:
     void Start() override;
     void OnDestroy() override;
     void AddEventListener() override;
-    void RemoveEventListener() override;
     void OnClick(const std::string& name) override;
 
 private:
+    /// Scales the interface groups and backgrounds to the screen's shape; again whenever it changes.
+    void FitScreen();
     void LookUpCounters();
     /// (Re)starts the countdown; a stored end that does not read ends on the log.
     void RestartCountdown(bool startActivity);

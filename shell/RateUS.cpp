@@ -13,7 +13,6 @@
 #include "rewards/GetAnimation.h"
 #include "rewards/RewardCommon.h"
 #include "sdk/SDKTool.h"
-#include "shell/Controls.h"
 
 namespace {
 
@@ -28,13 +27,12 @@ void RateUS::Awake() {
     life.TakeMask(*this);
     isConfirm = false;
     const auto& language = LanguageManager::GetInstance();
-    shell::RequireControl<engine::Text>(*this, "qian").text =
-        language.moneySymbol + engine::NumberFormat::General(language.rate * reward);
+    RequireControl<engine::Text>("qian").text = language.GeneralMoneyText(reward);
 }
 
 void RateUS::Start() {
     for (int star = 1; star <= starCount; ++star) {
-        shell::RequireControl<engine::Image>(*this, StarMark(star)).GetGameObject()->SetActive(false);
+        RequireControl<engine::Image>(StarMark(star)).GetGameObject()->SetActive(false);
     }
     life.ScaleIn();
     starNum = starCount;
@@ -43,7 +41,7 @@ void RateUS::Start() {
 
 void RateUS::StarOn() {
     for (int star = 1; star <= starCount; ++star) {
-        shell::RequireControl<engine::Image>(*this, StarMark(star)).GetGameObject()->SetActive(star <= starNum);
+        RequireControl<engine::Image>(StarMark(star)).GetGameObject()->SetActive(star <= starNum);
     }
 }
 
@@ -74,7 +72,7 @@ void RateUS::OnApplicationFocus(bool hasFocus) {
 
 void RateUS::PayOut() {
     GameDataInfo& data = GameModel::GetInstance().GameData();
-    const float before = RewardCommon::DisplayMoney(data.ppMoney);
+    const float before = LanguageManager::GetInstance().DisplayAmount(data.ppMoney);
     data.ppMoney += reward;
     // Saved before the fly opens, so a fault there cannot lose the reward.
     GameModel::GetInstance().SaveGameData();

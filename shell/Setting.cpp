@@ -6,14 +6,13 @@
 #include "engine/runtime/Fault.h"
 #include "engine/ui/Image.h"
 #include "model/GameManager.h"
-#include "shell/Controls.h"
 
 void Setting::Awake() {
     BasePanel::Awake();
     // The pop-up's own look first: it does not depend on the scene's mask being there.
     SoundSwitch();
     const bool inMenu = GameManager::GetInstance().sceneName == "Main";
-    shell::RequireControl<engine::Image>(*this, inMenu ? "Game" : "Main").GetGameObject()->SetActive(false);
+    RequireControl<engine::Image>(inMenu ? "Game" : "Main").GetGameObject()->SetActive(false);
     life.TakeMask(*this);
 }
 
@@ -24,7 +23,7 @@ void Setting::Start() {
 void Setting::SoundSwitch() {
     if (switchs.size() < 2)
         throw engine::Fault("Setting needs two switch sprites, has " + std::to_string(switchs.size()));
-    shell::RequireControl<engine::Image>(*this, "Switch").sprite =
+    RequireControl<engine::Image>("Switch").sprite =
         AudioManager::GetInstance().SoundSwitch() ? switchs[0] : switchs[1];
 }
 

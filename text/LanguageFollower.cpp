@@ -11,8 +11,7 @@ void LanguageFollower::Awake() {
 }
 
 void LanguageFollower::OnDestroy() {
-    EventCenter::GetInstance().RemoveEventListener(LANGUAGE_CHANGE,
-                                                   engine::Delegate<>(this, &LanguageFollower::LanguageChange));
+    EventCenter::GetInstance().RemoveEventListeners(*this);
 }
 
 std::string LanguageFollower::ScenePath() const {

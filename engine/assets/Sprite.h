@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,31 +11,56 @@ struct SDL_Surface;
 
 namespace engine {
 
-/// A decoded image: its pixels stay on the CPU (RGBA, 8 bits a channel) until the renderer makes a
-/// texture of them.
+/// The parts of a sprite's edge that a sliced image keeps unscaled, in sprite pixels.
+struct SpriteBorder {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+
+    bool IsEmpty() const { return left <= 0.0f && bottom <= 0.0f && right <= 0.0f && top <= 0.0f; }
+};
+
+/// An image known by its name, size and border; its pixels are decoded only when asked for (`Decode`),
+/// so a bundle of sprites costs a file header each until they are drawn.
 class Sprite {
 public:
-    /// Decodes a PNG file. Throws `Fault` when it does not decode.
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const;
+    };
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+    /// Reads the size from a PNG file's header and the border from "<name>.meta" beside it, when there is
+    /// one. Throws `Fault` when the header or the border file does not read.
     static std::unique_ptr<Sprite> FromFile(const std::filesystem::path& file, std::string name);
 
     /// A white sprite of that size, for pictures made in code (and tests).
     static std::unique_ptr<Sprite> Blank(std::string name, int width, int height);
 
     const std::string& Name() const { return name_; }
-    int Width() const;
-    int Height() const;
-    Vector2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
-    const SDL_Surface& Surface() const { return *surface_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vector2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    const SpriteBorder& Border() const { return border_; }
+    /// Differs between any two sprites of a run, so a cache keyed by it never takes a new sprite made
+    /// where a freed one was for the old one.
+    std::uint64_t Id() const { return id_; }
+
+    /// The pixels (RGBA, 8 bits a channel), decoded now for the caller to keep or free. Throws `Fault` when
+    /// the file does not decode.
+    SurfacePtr Decode() const;
 
 private:
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const;
-    };
-
-    Sprite(std::string name, SDL_Surface* surface);
+    Sprite(std::string name, int width, int height);
 
     std::string name_;
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
+    std::uint64_t id_;
+    int width_;
+    int height_;
+    SpriteBorder border_;
+    /// Where the pixels are decoded from; empty for a sprite made in code, which keeps its own.
+    std::filesystem::path file_;
+    SurfacePtr pixels_;
 };
 
 }  // namespace engine

@@ -53,6 +53,8 @@ public:
 
     /// False once the owner is gone: the delegate will never run again.
     bool Alive() const { return owner_ == 0 || Object::IsAlive(owner_); }
+    /// The engine object whose end ends the delegate: the bound object, or the one named by `OwnedBy`.
+    bool IsOwnedBy(const Object& owner) const { return owner_ != 0 && owner_ == owner.GetInstanceID(); }
 
     void operator()(Args... args) const {
         if (!invoke_ || !Alive()) return;
@@ -141,6 +143,11 @@ public:
         if (state_) state_->Remove(delegate);
     }
 
+    /// Removes every entry owned by `owner`, as when it goes.
+    void RemoveOwnedBy(const Object& owner) {
+        if (state_) state_->RemoveOwnedBy(owner);
+    }
+
     /// A call in progress still runs the entries it began with.
     void Clear() { state_.reset(); }
     bool Empty() const { return Count() == 0; }
@@ -196,6 +203,13 @@ private:
                 if (last == entries.size()) return;
             }
             MarkRemoved(entries[last]);
+            if (callDepth == 0) Compact();
+        }
+
+        void RemoveOwnedBy(const Object& owner) {
+            for (std::size_t i = deadFront; i < entries.size(); ++i) {
+                if (!entries[i].removed && entries[i].delegate.IsOwnedBy(owner)) MarkRemoved(entries[i]);
+            }
             if (callDepth == 0) Compact();
         }
 

@@ -253,6 +253,7 @@ void ObjectTree::RunDueDestroys() {
 
 void ObjectTree::DestroySceneObjects() {
     DestroyRoots(true);
+    ++endedScenes_;
 }
 
 void ObjectTree::SendApplicationFocus(bool hasFocus) {

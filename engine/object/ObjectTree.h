@@ -40,6 +40,8 @@ public:
     void RunDueDestroys();
     /// Destroys every root that does not survive a scene load.
     void DestroySceneObjects();
+    /// How many scenes have ended, for caches of what a scene showed.
+    std::uint64_t EndedScenes() const { return endedScenes_; }
     /// Drops the entries left empty by stopped behaviours, routines and calls.
     void CompactLists();
 
@@ -93,6 +95,7 @@ private:
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<PendingDestroy> destroyQueue_;
+    std::uint64_t endedScenes_ = 0;
     std::uint64_t nextRoutineId_ = 1;
 };
 

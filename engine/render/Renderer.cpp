@@ -10,12 +10,14 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectTree.h"
 #include "engine/object/RectTransform.h"
 #include "engine/platform/Utf8.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/detail/PlainRect.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/Fault.h"
 #include "engine/runtime/Guard.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Canvas.h"
@@ -59,6 +61,11 @@ void Renderer::Draw() {
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+    // A scene that ended takes its sprites along; the next one decodes what it draws.
+    if (const std::uint64_t scene = ObjectTree::Current().EndedScenes(); scene != spritesScene_) {
+        sprites_.clear();
+        spritesScene_ = scene;
+    }
 
     GameObject* selected = EventSystem::Current().CurrentSelected();
     focused_ = selected ? selected->GetComponent<InputField>() : nullptr;
@@ -132,7 +139,11 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
         return;
     }
     const auto* image = dynamic_cast<Image*>(&graphic);
-    SDL_Texture* texture = image && image->sprite ? TextureOf(*image->sprite) : nullptr;
+    SDL_Texture* texture = nullptr;
+    if (image && image->sprite) {
+        texture = TextureOf(*image->sprite);
+        if (!texture) return;
+    }
     Submit(graphic.GetMesh(), toWorld, graphic.Tint(), texture, clip);
 }
 
@@ -176,10 +187,18 @@ void Renderer::DrawCaret(const InputField& field, Text& text, const Mesh& glyphs
 
 SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
     SpriteTexture& cached = sprites_[&sprite];
-    // Another sprite made where a freed one was has other pixels.
-    if (cached.texture && cached.pixels == sprite.Surface().pixels) return cached.texture.get();
-    cached.pixels = sprite.Surface().pixels;
-    cached.texture.reset(SDL_CreateTextureFromSurface(&target_, const_cast<SDL_Surface*>(&sprite.Surface())));
+    if (cached.spriteId == sprite.Id()) return cached.texture.get();
+    cached.spriteId = sprite.Id();
+    cached.texture.reset();
+    // The decoded pixels live only until the texture holds them.
+    Sprite::SurfacePtr pixels;
+    try {
+        pixels = sprite.Decode();
+    } catch (const Fault& fault) {
+        Debug::LogError("sprite '" + sprite.Name() + "' draws nothing: " + fault.what());
+        return nullptr;
+    }
+    cached.texture.reset(SDL_CreateTextureFromSurface(&target_, pixels.get()));
     if (!cached.texture) {
         Debug::LogError("cannot make a texture of sprite '" + sprite.Name() + "': " + SDL_GetError());
         return nullptr;
@@ -219,10 +238,16 @@ void Renderer::Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tin
                       const Clip& clip) {
     if (mesh.indices.empty()) return;
     vertices_.clear();
+    // SDL's software renderer copies each upright quad as a rectangle rounded on its own, which leaves a
+    // hairline between quads that share an edge off the pixel grid (the parts of a sliced image); on whole
+    // pixels the shared edge is one. A turned mesh keeps its exact corners.
+    const bool upright = toWorld[0][1] == 0.0f && toWorld[1][0] == 0.0f;
     for (const UIVertex& vertex : mesh.vertices) {
         const SDL_Color color{Tinted(vertex.color.r, tint.r), Tinted(vertex.color.g, tint.g),
                               Tinted(vertex.color.b, tint.b), Tinted(vertex.color.a, tint.a)};
-        vertices_.push_back({ToFrame(toWorld, vertex.position, height_), color, {vertex.uv.x, vertex.uv.y}});
+        SDL_FPoint point = ToFrame(toWorld, vertex.position, height_);
+        if (upright) point = {std::round(point.x), std::round(point.y)};
+        vertices_.push_back({point, color, {vertex.uv.x, vertex.uv.y}});
     }
     indices_.assign(mesh.indices.begin(), mesh.indices.end());
     SDL_RenderSetClipRect(&target_, clip ? &*clip : nullptr);

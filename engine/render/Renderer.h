@@ -28,6 +28,9 @@ class Text;
 /// transform chain with its vertex colours times its tint; images show their sprite, texts their glyphs
 /// from the font's atlas, `RectMask2D` clips everything under it to its rectangle, and the focused input
 /// field shows a blinking caret.
+///
+/// A sprite is decoded when it is first drawn and held only as its texture; a sprite that cannot be decoded
+/// is logged once and draws nothing. The textures go with the scene that drew them.
 class Renderer {
 public:
     /// Observes both; they must outlive the renderer.
@@ -49,7 +52,8 @@ private:
     };
     using TexturePtr = std::unique_ptr<SDL_Texture, TextureRelease>;
     struct SpriteTexture {
-        const void* pixels;
+        std::uint64_t spriteId = 0;
+        /// Null when the sprite did not decode.
         TexturePtr texture;
     };
     struct AtlasTexture {
@@ -80,6 +84,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
+    /// The scene whose sprites `sprites_` holds, as a count of ended scenes.
+    std::uint64_t spritesScene_ = 0;
     std::unordered_map<const GlyphAtlas*, AtlasTexture> atlases_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -157,6 +157,11 @@ void Window::Handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT)
                 input.Post(InputEvent::PointerUp(ScreenPoint(event.button.x, event.button.y)));
             break;
+        case SDL_MOUSEWHEEL:
+            // Taken as the system reports it: a flipped wheel is the player's own choice of direction.
+            input.Post(InputEvent::Scroll(ScreenPoint(event.wheel.mouseX, event.wheel.mouseY),
+                                          {event.wheel.preciseX, event.wheel.preciseY}));
+            break;
         case SDL_MOUSEMOTION:
             input.Post(InputEvent::PointerMove(ScreenPoint(event.motion.x, event.motion.y)));
             break;

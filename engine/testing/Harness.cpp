@@ -93,6 +93,11 @@ void Harness::Click(std::string_view objectName) {
     Step();
 }
 
+void Harness::Scroll(std::string_view objectName, float notches) {
+    EventSystem::Current().Post(InputEvent::Scroll(ScreenPositionOf(objectName), {0.0f, notches}));
+    Step();
+}
+
 void Harness::Drag(std::string_view objectName, float dx, float dy, int steps) {
     const Vector2 from = ScreenPositionOf(objectName);
     const Vector2 by{dx, dy};

@@ -58,6 +58,8 @@ public:
     void Click(std::string_view objectName);
     /// Presses on the object's centre, moves by (dx, dy) in `steps` equal moves of a frame each, releases.
     void Drag(std::string_view objectName, float dx, float dy, int steps = 10);
+    /// Turns the mouse wheel by `notches` (positive: away from the user) over the object's centre, a frame.
+    void Scroll(std::string_view objectName, float notches);
     /// Clicks the input field, replaces its text as keys would, and ends the edit with Enter.
     void Type(std::string_view inputName, std::string_view text);
     /// The object's centre in screen pixels.

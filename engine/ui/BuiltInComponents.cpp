@@ -30,7 +30,9 @@ void RegisterBuiltInComponents() {
         .Field("color", &Graphic::color)
         .Field("raycastTarget", &Graphic::raycastTarget)
         .Field("sprite", &Image::sprite)
-        .Field("imageType", &Image::type, {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}})
+        .Field("imageType", &Image::type,
+               {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}})
+        .Field("fillCenter", &Image::fillCenter)
         .Field("fillMethod", &Image::fillMethod,
                {{"Horizontal", Image::FillMethod::Horizontal},
                 {"Vertical", Image::FillMethod::Vertical},
@@ -52,7 +54,8 @@ void RegisterBuiltInComponents() {
         .Field("placeholder", &InputField::placeholder);
     ComponentRegistry::Register<ScrollRect>("ScrollRect")
         .Field("content", &ScrollRect::content)
-        .Field("viewport", &ScrollRect::viewport);
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup")
         .Field("childAlignment", &LayoutGroup::childAlignment, TextAnchorNames())
         .Field("spacing", &VerticalLayoutGroup::spacing);

@@ -26,4 +26,9 @@ void Canvas::Refresh() {
     root->SetLocalScale({scale, scale, 1.0f});
 }
 
+void Canvas::FollowScreen() {
+    Refresh();
+    onScreenResized.Invoke();
+}
+
 }  // namespace engine

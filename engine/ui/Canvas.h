@@ -2,6 +2,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Math.h"
+#include "engine/ui/Signal.h"
 
 namespace engine {
 
@@ -20,6 +21,11 @@ public:
     /// Puts the root rectangle over the screen: pivot and anchors at (0, 0), size `Size()`, scale
     /// `ScaleFactor()`. Runs when enabled and whenever the screen size changes.
     void Refresh();
+    /// Refreshes after the screen changed size (a resized window), then tells `onScreenResized`.
+    void FollowScreen();
+
+    /// Heard by what fits itself to the screen's shape: it is called with the canvas already refreshed.
+    Signal<> onScreenResized;
 
 protected:
     void OnEnable() override { Refresh(); }

@@ -107,6 +107,9 @@ void EventSystem::Handle(const InputEvent& event) {
         case InputEvent::Kind::PointerUp:
             Release(event.position);
             break;
+        case InputEvent::Kind::Scroll:
+            Scroll(event.position, event.scrollDelta);
+            break;
         case InputEvent::Kind::Text:
             Send<SelectHandler>(selected_.Get(), "OnTextInput",
                                 [&](SelectHandler& handler) { handler.OnTextInput(event.text); });
@@ -177,6 +180,12 @@ void EventSystem::Release(Vector2 at) {
     dragged_ = {};
     dragging_ = false;
     eligibleForClick_ = false;
+}
+
+void EventSystem::Scroll(Vector2 at, Vector2 notches) {
+    const PointerEventData wheel{at, at, Vector2(0.0f), notches};
+    Send<ScrollHandler>(FindHandler<ScrollHandler>(ObjectUnder(at)), "OnScroll",
+                        [&wheel](ScrollHandler& handler) { handler.OnScroll(wheel); });
 }
 
 }  // namespace engine

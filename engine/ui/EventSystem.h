@@ -18,7 +18,8 @@ class Graphic;
 /// topmost raycast-target graphic under the root canvases in drawing order (later siblings and later roots
 /// on top); a fully transparent graphic blocks too. A click is a press and a release over the same object;
 /// a drag taken by another object (a scrolling list) cancels it, a drag of the pressed object itself does
-/// not. One pointer at a time: a second press before the release is ignored.
+/// not. One pointer at a time: a second press before the release is ignored. The mouse wheel goes to the
+/// scroll handler under the pointer.
 class EventSystem : public EngineService<EventSystem> {
 public:
     EventSystem();
@@ -51,6 +52,7 @@ private:
     void Press(Vector2 at);
     void Move(Vector2 to);
     void Release(Vector2 at);
+    void Scroll(Vector2 at, Vector2 notches);
     GameObject* ObjectUnder(Vector2 screenPoint) const;
 
     ScopedFrameHook hook_{FramePhase::BeforeUpdate, [this] { ProcessFrame(); }};

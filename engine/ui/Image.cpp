@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -38,6 +39,21 @@ std::vector<Vector2> RadialOutline(int origin, float amount) {
     for (const auto& corner : corners) outline.push_back(corner.second);
     outline.push_back(SquareEdgePoint(start - sweep));
     return outline;
+}
+
+/// Where the cuts of one axis of a sliced image lie, from its start to its end, on the drawn area (in units) and
+/// on the sprite (as texture fractions). A border pair longer than the area shrinks in proportion, so the
+/// two meet in the middle.
+struct SliceAxis {
+    std::array<float, 4> position;
+    std::array<float, 4> fraction;
+};
+
+SliceAxis Slice(float start, float length, float startBorder, float endBorder, float spriteLength) {
+    const float borders = startBorder + endBorder;
+    const float shrink = borders > length && borders > 0.0f ? length / borders : 1.0f;
+    return {{start, start + startBorder * shrink, start + length - endBorder * shrink, start + length},
+            {0.0f, startBorder / spriteLength, 1.0f - endBorder / spriteLength, 1.0f}};
 }
 
 }  // namespace
@@ -82,7 +98,10 @@ void Image::OnPopulateMesh(Mesh& mesh) {
     };
 
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
-    if (type == Type::Simple) {
+    const bool sliced = type == Type::Sliced && sprite && !sprite->Border().IsEmpty();
+    if (sliced) {
+        AddSliced(mesh, tone);
+    } else if (type != Type::Filled) {
         quad({0, 0}, {1, 1});
     } else if (amount <= 0.0f) {
         return;
@@ -105,6 +124,26 @@ void Image::OnPopulateMesh(Mesh& mesh) {
         for (const Vector2& point : outline) mesh.vertices.push_back(vertex(point));
         for (std::uint32_t i = 1; i < outline.size(); ++i)
             mesh.indices.insert(mesh.indices.end(), {centre, centre + i, centre + i + 1});
+    }
+}
+
+void Image::AddSliced(Mesh& mesh, const Color32& tone) const {
+    const Rect area = LocalRect();
+    const SpriteBorder& border = sprite->Border();
+    const SliceAxis x = Slice(area.x, area.width, border.left, border.right, sprite->Size().x);
+    const SliceAxis y = Slice(area.y, area.height, border.bottom, border.top, sprite->Size().y);
+    const auto vertex = [&](std::size_t column, std::size_t row) {
+        return UIVertex{
+            {x.position[column], y.position[row], 0.0f}, tone, {x.fraction[column], 1.0f - y.fraction[row]}};
+    };
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (!fillCenter && row == 1 && column == 1) continue;
+            if (x.position[column] >= x.position[column + 1] || y.position[row] >= y.position[row + 1]) continue;
+            // Top-left first, as the simple quad.
+            mesh.AddQuad(vertex(column, row + 1), vertex(column + 1, row + 1), vertex(column + 1, row),
+                         vertex(column, row));
+        }
     }
 }
 

@@ -6,10 +6,11 @@ namespace engine {
 
 class Sprite;
 
-/// Shows a sprite tinted by its colour, whole or filled in part; without a sprite it draws the colour.
+/// Shows a sprite tinted by its colour: stretched whole, sliced (the sprite's border kept unscaled round a
+/// stretched middle) or filled in part; without a sprite it draws the colour.
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
@@ -22,8 +23,11 @@ public:
     int fillOrigin = 0;
     /// Share of the picture shown when filled, 0 to 1.
     float fillAmount = 1.0f;
-    /// Shrinks the drawn area to the sprite's proportions inside the rectangle, placed by the pivot.
+    /// Shrinks the drawn area to the sprite's proportions inside the rectangle, placed by the pivot (simple
+    /// and filled images).
     bool preserveAspect = false;
+    /// Sliced: whether the middle part is drawn, or only the frame round it.
+    bool fillCenter = true;
 
     /// Sizes the rectangle to the sprite's size in pixels; nothing without a sprite.
     void SetNativeSize();
@@ -33,6 +37,7 @@ protected:
 
 private:
     Rect DrawRect() const;
+    void AddSliced(Mesh& mesh, const Color32& tone) const;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ struct PointerEventData {
     Vector2 pressPosition{0.0f};
     /// Movement since the previous pointer event.
     Vector2 delta{0.0f};
+    /// For a scroll, the wheel notches turned (`InputEvent::scrollDelta`).
+    Vector2 scrollDelta{0.0f};
 };
 
 // What components implement to hear the event system. An event goes to every running component of the
@@ -55,6 +57,15 @@ public:
 
 protected:
     ~DragHandler() = default;
+};
+
+/// The mouse wheel turned with the pointer over the object; sent whether or not the pointer is down.
+class ScrollHandler {
+public:
+    virtual void OnScroll(const PointerEventData& pointer) = 0;
+
+protected:
+    ~ScrollHandler() = default;
 };
 
 /// The object that has the keyboard: it got it from a press on it and keeps it until a press elsewhere or

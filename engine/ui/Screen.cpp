@@ -28,7 +28,8 @@ void Screen::SetSize(int width, int height) {
     screen.height_ = height;
     for (GameObject* root : GameObject::SceneRoots()) {
         Canvas* canvas = root->GetComponent<Canvas>();
-        if (canvas && canvas->IsActiveAndEnabled()) RunGuarded(root->name, "Canvas", [canvas] { canvas->Refresh(); });
+        if (canvas && canvas->IsActiveAndEnabled())
+            RunGuarded(root->name, "Canvas", [canvas] { canvas->FollowScreen(); });
     }
 }
 

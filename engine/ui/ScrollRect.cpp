@@ -33,9 +33,17 @@ void ScrollRect::OnBeginDrag(const PointerEventData& pointer) {
 }
 
 void ScrollRect::OnDrag(const PointerEventData& pointer) {
-    const RectTransform& view = View();
-    const float moved = view.InverseTransformPoint({pointer.position, 0.0f}).y - dragStart_->pointer.y;
-    Content().SetPosition(view.TransformPoint(dragStart_->content + Vector3(0.0f, moved, 0.0f)));
+    const float moved = View().InverseTransformPoint({pointer.position, 0.0f}).y - dragStart_->pointer.y;
+    MoveContentTo(dragStart_->content + Vector3(0.0f, moved, 0.0f));
+}
+
+void ScrollRect::OnScroll(const PointerEventData& pointer) {
+    const Vector3 at = View().InverseTransformPoint(Content().Position());
+    MoveContentTo(at - Vector3(0.0f, pointer.scrollDelta.y * scrollSensitivity, 0.0f));
+}
+
+void ScrollRect::MoveContentTo(Vector3 at) {
+    Content().SetPosition(View().TransformPoint(at));
     Clamp();
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/FontLookup.h"
 
@@ -28,9 +30,14 @@ struct PlacedGlyph {
     bool isSpace;
 };
 
+/// Glyphs [begin, end) of the block, in display order.
 struct Line {
     std::size_t begin;
     std::size_t end;
+    /// Width of the spaces that end the line in reading order; they hang past its edge.
+    float hangingWidth = 0.0f;
+    /// Those spaces stand at the line's left end (a right-to-left paragraph), not at its right end.
+    bool hangsLeft = false;
 };
 
 std::optional<Color> NamedColor(std::u32string_view name) {
@@ -89,19 +96,15 @@ std::vector<Character> Parse(std::u32string_view text, const Color& base, bool r
     return characters;
 }
 
-/// Width of a line for alignment: spaces at its end hang past it.
-float LineWidth(const std::vector<PlacedGlyph>& glyphs, Line line) {
-    std::size_t end = line.end;
-    while (end > line.begin && glyphs[end - 1].isSpace) --end;
-    float width = 0.0f;
-    for (std::size_t i = line.begin; i < end; ++i) width += glyphs[i].glyph.advance;
-    return width;
-}
-
 float Advance(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, std::size_t end) {
     float width = 0.0f;
     for (std::size_t i = begin; i < end; ++i) width += glyphs[i].glyph.advance;
     return width;
+}
+
+/// Width of a line for alignment: the spaces that end it hang past it.
+float LineWidth(const std::vector<PlacedGlyph>& glyphs, const Line& line) {
+    return Advance(glyphs, line.begin, line.end) - line.hangingWidth;
 }
 
 /// The glyphs of a text at one size, broken into lines.
@@ -110,16 +113,10 @@ struct TextBlock {
     std::vector<Line> lines;
 };
 
-/// Arabic letters and their presentation forms: a paragraph holding them reads right to left.
-bool IsRightToLeft(char32_t codePoint) {
-    return (codePoint >= 0x0600 && codePoint <= 0x06FF) || (codePoint >= 0xFB50 && codePoint <= 0xFDFF) ||
-           (codePoint >= 0xFE70 && codePoint <= 0xFEFF);
-}
-
 /// Breaks glyphs [begin, end) into lines no wider than `width`, each after the last space that keeps it
-/// inside, or before the glyph that leaves it when a word fills the line. Spaces ending a line hang past it.
-void WrapLeftToRight(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, std::size_t end, float width,
-                     std::vector<Line>& lines) {
+/// inside, or before the glyph that leaves it when a word fills the line.
+void Wrap(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, std::size_t end, float width,
+          std::vector<Line>& lines) {
     std::size_t lineBegin = begin;
     std::optional<std::size_t> lastSpace;
     float lineWidth = 0.0f;
@@ -138,56 +135,66 @@ void WrapLeftToRight(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, 
     lines.push_back({lineBegin, end});
 }
 
-/// The same for a right-to-left paragraph held in display order: its first line is the right end of the
-/// glyphs, so lines are filled from the end backwards and the space between two lines goes to the lower
-/// one's right end, where it hangs.
-void WrapRightToLeft(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, std::size_t end, float width,
-                     std::vector<Line>& lines) {
-    std::size_t lineEnd = end;
-    std::optional<std::size_t> lastSpace;
-    float lineWidth = 0.0f;
-    for (std::size_t i = end; i-- > begin;) {
-        const PlacedGlyph& placed = glyphs[i];
-        if (!placed.isSpace && i + 1 < lineEnd && lineWidth + placed.glyph.advance > width) {
-            const std::size_t split = lastSpace ? *lastSpace + 1 : i + 1;
-            lines.push_back({split, lineEnd});
-            lineEnd = split;
-            lineWidth = Advance(glyphs, i + 1, split);
-            lastSpace.reset();
-        }
-        lineWidth += placed.glyph.advance;
-        if (placed.isSpace) lastSpace = i;
+/// Puts the glyphs of a paragraph holding Arabic in display order, line by line: lines are broken in
+/// reading order first, so a wrapped sentence goes on from the top line's left end to the next line's
+/// right end, and the spaces that end a line move to its left end.
+void ToDisplayOrder(std::span<const Character> paragraph, Font& face, int size, std::size_t firstGlyph,
+                    TextBlock& block, std::size_t firstLine) {
+    std::u32string text;
+    text.reserve(paragraph.size());
+    for (const Character& character : paragraph) text += character.codePoint;
+    std::vector<std::size_t> lineEnds;
+    for (std::size_t l = firstLine; l < block.lines.size(); ++l) lineEnds.push_back(block.lines[l].end - firstGlyph);
+    const ArabicShaper::DisplayOrder order = ArabicShaper::Order(text, lineEnds);
+
+    const std::vector<PlacedGlyph> reading(block.glyphs.begin() + static_cast<std::ptrdiff_t>(firstGlyph),
+                                           block.glyphs.end());
+    for (std::size_t place = 0; place < reading.size(); ++place) {
+        const std::size_t logical = order.logicalAt[place];
+        PlacedGlyph& placed = block.glyphs[firstGlyph + place];
+        placed = reading[logical];
+        if (order.shown[logical] != text[logical]) placed.glyph = face.GetGlyph(order.shown[logical], size);
     }
-    lines.push_back({begin, lineEnd});
+    if (order.rightToLeft) {
+        for (std::size_t l = firstLine; l < block.lines.size(); ++l) block.lines[l].hangsLeft = true;
+    }
+}
+
+/// Lays out one paragraph (a text between line breaks) at the end of the block.
+void LayOutParagraph(std::span<const Character> paragraph, Font& face, int size, float width, bool wrap,
+                     TextBlock& block) {
+    const std::size_t firstGlyph = block.glyphs.size();
+    const std::size_t firstLine = block.lines.size();
+    bool hasArabic = false;
+    for (const Character& character : paragraph) {
+        hasArabic = hasArabic || ArabicShaper::IsArabic(character.codePoint);
+        block.glyphs.push_back(
+            {face.GetGlyph(character.codePoint, size), character.color, character.codePoint == U' '});
+    }
+    if (wrap) {
+        Wrap(block.glyphs, firstGlyph, block.glyphs.size(), width, block.lines);
+    } else {
+        block.lines.push_back({firstGlyph, block.glyphs.size()});
+    }
+    for (std::size_t l = firstLine; l < block.lines.size(); ++l) {
+        Line& line = block.lines[l];
+        std::size_t end = line.end;
+        while (end > line.begin && block.glyphs[end - 1].isSpace) --end;
+        line.hangingWidth = Advance(block.glyphs, end, line.end);
+    }
+    if (hasArabic) ToDisplayOrder(paragraph, face, size, firstGlyph, block, firstLine);
 }
 
 TextBlock LayOut(const std::vector<Character>& characters, Font& face, int size, float width, bool wrap) {
     TextBlock block;
     block.glyphs.reserve(characters.size());
+    const std::span<const Character> text(characters);
     std::size_t paragraph = 0;
-    bool rightToLeft = false;
-    const auto endParagraph = [&] {
-        const std::size_t end = block.glyphs.size();
-        if (!wrap) {
-            block.lines.push_back({paragraph, end});
-        } else if (rightToLeft) {
-            WrapRightToLeft(block.glyphs, paragraph, end, width, block.lines);
-        } else {
-            WrapLeftToRight(block.glyphs, paragraph, end, width, block.lines);
-        }
-        paragraph = end;
-        rightToLeft = false;
-    };
-    for (const Character& character : characters) {
-        if (character.codePoint == lineBreak) {
-            endParagraph();
-            continue;
-        }
-        rightToLeft = rightToLeft || IsRightToLeft(character.codePoint);
-        block.glyphs.push_back(
-            {face.GetGlyph(character.codePoint, size), character.color, character.codePoint == U' '});
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i].codePoint != lineBreak) continue;
+        LayOutParagraph(text.subspan(paragraph, i - paragraph), face, size, width, wrap, block);
+        paragraph = i + 1;
     }
-    endParagraph();
     return block;
 }
 
@@ -250,7 +257,8 @@ void Text::BuildGlyphMesh(Mesh& mesh) {
     const float top = area.y + area.height - (area.height - blockHeight) * VerticalFraction(alignment);
     float baseline = top - face.Ascent(size);
     for (const Line& line : block.lines) {
-        float pen = area.x + (area.width - LineWidth(block.glyphs, line)) * HorizontalFraction(alignment);
+        float pen = area.x + (area.width - LineWidth(block.glyphs, line)) * HorizontalFraction(alignment) -
+                    (line.hangsLeft ? line.hangingWidth : 0.0f);
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Glyph& glyph = block.glyphs[i].glyph;
             const float left = pen + glyph.offset.x;

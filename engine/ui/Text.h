@@ -12,7 +12,8 @@ namespace engine {
 class Font;
 
 /// A text label. With rich text, `<color=name|#RRGGBB|#RRGGBBAA>…</color>` colours its part of the text
-/// (tags nest; a tag that does not parse is shown as written); `\n` breaks the line.
+/// (tags nest; a tag that does not parse is shown as written); `\n` breaks the line. A paragraph holding
+/// Arabic is broken into lines in reading order, then each line is drawn in display order.
 ///
 /// The glyph mesh has one quad per character, spaces included; markup and line breaks make none. A quad's
 /// vertices are its top-left, top-right, bottom-right and bottom-left corners, and its indices 0, 1, 2,

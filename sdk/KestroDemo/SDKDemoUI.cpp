@@ -20,7 +20,9 @@ std::string TrueFalse(bool value) {
 }
 
 std::string Line(std::string_view listener, std::string_view operation, std::string_view payload) {
-    return "[" + std::string(listener) + "] " + std::string(operation) + ": " + std::string(payload);
+    std::string line = "[";
+    line.append(listener).append("] ").append(operation).append(": ").append(payload);
+    return line;
 }
 
 }  // namespace

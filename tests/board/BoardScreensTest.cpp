@@ -15,6 +15,7 @@
 #include "model/LanguageManager.h"
 #include "rewards/GetAnimation.h"
 #include "tests/board/BoardFixture.h"
+#include "tests/support/ScreenSizes.h"
 
 namespace quintile::test {
 namespace {
@@ -141,6 +142,12 @@ TEST_F(ScreensTest, ResumeTipKeepsTheBoardOnYesAndDealsANewOneForAVideoOnNo) {
     board = GameObject::FindObjectOfType<GameScene>();
     EXPECT_FALSE(board->isLoadMap) << "the scene opened again with a new board";
     EXPECT_EQ(GameModel::GetInstance().GameData().hp, 5);
+}
+
+TEST_F(ScreensTest, AResizedWindowKeepsTheCountersToolsAndBoardWhole) {
+    OpenBoard();
+    quintile::test::ExpectOnScreenAtEveryShape(
+        harness, {"Setting_Btn", "Amz_Btn", "Score_Text", "Well", "Prop_1", "Prop_3", "Task", "Spin_Btn"});
 }
 
 TEST_F(ScreensTest, RulesPageSavesTheMarkOnOkAndHandsOverToTheIntro) {

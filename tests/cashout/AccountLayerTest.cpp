@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventCenter.h"
+#include "model/LanguageManager.h"
 #include "tests/cashout/CashoutScene.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(AccountLayerTest, EachAccountGetsItsHintAndOnlyAGoodRepeatedOneIsStored) 
             const bool accepted = !c.formatHint && !c.mismatchHint;
             EXPECT_EQ(Stored(kind), accepted ? c.repeated : "before");
             EXPECT_EQ(announced - announcedBefore, accepted ? 1 : 0);
-            EXPECT_EQ(Toasted(cashout::EnglishOr("Input error,please re-enter!", 56)), !accepted);
+            EXPECT_EQ(Toasted(LanguageManager::GetInstance().Text("Input error,please re-enter!", 56)), !accepted);
             ClearScreens();
         }
     }

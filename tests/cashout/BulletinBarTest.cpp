@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "core/EventCenter.h"
+#include "model/LanguageManager.h"
 #include "tests/cashout/CashoutScene.h"
 
 namespace {
@@ -57,9 +58,10 @@ TEST_F(BulletinBarTest, OtherEntriesMaskTheAccountAndUseTheirLines) {
     const std::string text = Lines()[0];
     EXPECT_EQ(text[0], '8') << "Thai accounts start with 8";
     EXPECT_EQ(text.substr(3, 4), "****");
-    const std::regex form("8[0-9]{2}\\*{4}[0-9]{3}" +
-                          std::regex_replace(cashout::Line(73), std::regex(R"([$^.*+?()\[\]{}|\\])"), R"(\$&)") +
-                          "(9000|15000|24000|30000).*");
+    const std::regex form(
+        "8[0-9]{2}\\*{4}[0-9]{3}" +
+        std::regex_replace(LanguageManager::GetInstance().Line(73), std::regex(R"([$^.*+?()\[\]{}|\\])"), R"(\$&)") +
+        "(9000|15000|24000|30000).*");
     EXPECT_TRUE(std::regex_match(text, form)) << text;
 }
 

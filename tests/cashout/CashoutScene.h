@@ -38,8 +38,7 @@ protected:
         const char* name = H == CashOutCountdown::Host::Board ? "CashOut_Btn" : "CO_Btn";
         countdown.Attach(*GetTransform()->Find(name)->GetGameObject(), [this] { ++awardsRefreshes; });
     }
-    void AddEventListener() override { countdown.AddEventListener(); }
-    void RemoveEventListener() override { countdown.RemoveEventListener(); }
+    void AddEventListener() override { countdown.AddEventListener(*this); }
     void OnDestroy() override {
         BasePanel::OnDestroy();
         countdown.Stop();

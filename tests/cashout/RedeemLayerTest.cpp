@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/LanguageManager.h"
 #include "tests/cashout/CashoutScene.h"
 
 namespace {
@@ -185,10 +186,12 @@ TEST_F(RedeemLayerTest, TheBalanceLineAfterARedemptionShowsALargeRatesProductInT
         data().amzAccount = "player@mail.com";
         model().AmzDic().At("AmzBtn_3").isRedeem = false;
         Open("Amazon");
-        EXPECT_EQ(TextOf("Top_Hint"), cashout::Line(8) + c.opened + cashout::Line(9));
+        EXPECT_EQ(TextOf("Top_Hint"),
+                  LanguageManager::GetInstance().Line(8) + c.opened + LanguageManager::GetInstance().Line(9));
         harness.Click("AmzBtn_3");
         harness.Click("Confirm_Btn");
-        EXPECT_EQ(TextOf("Top_Hint"), cashout::Line(8) + c.redeemed + cashout::Line(9));
+        EXPECT_EQ(TextOf("Top_Hint"),
+                  LanguageManager::GetInstance().Line(8) + c.redeemed + LanguageManager::GetInstance().Line(9));
         ClearScreens();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "cashout/CashOutLayer.h"
 #include "cashout/OrderRecordLayer.h"
+#include "model/LanguageManager.h"
 #include "tests/cashout/CashoutScene.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(SpecialActivityTest, FromTheFirstOpeningToAPaidOrderAcrossARestartAndALan
     harness.AdvanceClock(engine::TimeSpan::FromDays(1));
     harness.Advance(1.1f);
     EXPECT_EQ(special().status, "IP");
-    EXPECT_EQ(model().OrderDic().At("Specoial").status, cashout::Line(60));
+    EXPECT_EQ(model().OrderDic().At("Specoial").status, LanguageManager::GetInstance().Line(60));
     harness.Advance(1.0f);
     EXPECT_EQ(TextOf("CO_CD").substr(0, 3), "95:") << "the next refresh counts to the new stage's end";
     EXPECT_FLOAT_EQ(data().ppMoney, 0.0f) << "debited once";
@@ -95,7 +96,7 @@ TEST_F(SpecialActivityTest, FromTheFirstOpeningToAPaidOrderAcrossARestartAndALan
     EXPECT_TRUE(Shown("Row_0"));
     EXPECT_FALSE(Shown("Row_1"));
     EXPECT_EQ(TextOf("Amount"), "SR3700");
-    EXPECT_EQ(TextOf("Status"), cashout::Line(60));
+    EXPECT_EQ(TextOf("Status"), LanguageManager::GetInstance().Line(60));
 }
 
 TEST_F(SpecialActivityTest, ACashOutWithoutAnAccountOpensTheFormAndDebitsNothing) {

@@ -35,6 +35,25 @@ private:
     void SwitchChange() { journal->push_back("switch"); }
 };
 
+/// Subscribes in both forms, a member and a lambda, and never takes any of them out.
+class SubscribingPanel : public BasePanel {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<SubscribingPanel>(*this); }
+    int* heard = nullptr;
+
+protected:
+    void AddEventListener() override {
+        auto& bus = EventCenter::GetInstance();
+        bus.AddEventListener(SWITCH_CHANGE, {this, &SubscribingPanel::Hear});
+        bus.AddEventListener<int>(HP_CHANGE, {this, &SubscribingPanel::HearCount});
+        bus.AddEventListener(TOPMOST, engine::Delegate<>::Lambda([counter = heard] { ++*counter; }).OwnedBy(this));
+    }
+
+private:
+    void Hear() { ++*heard; }
+    void HearCount(int count) { *heard += count; }
+};
+
 class BasePanelTest : public testing::Test {
 protected:
     std::vector<std::string> journal;
@@ -120,6 +139,32 @@ TEST_F(BasePanelTest, DestroyedPanelRemovesItsListenersOnceAndHearsNoMoreEvents)
     EventCenter::GetInstance().EventTrigger(SWITCH_CHANGE);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "switch"), 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "remove listeners"), 1);
+}
+
+TEST_F(BasePanelTest, DestroyedPanelLeavesNoListenerOnTheBusWhichStaysUsable) {
+    int heard = 0;
+    GameObject* root = MakeBox("Panel", canvas, {0, 0}, {1080, 1920});
+    root->SetActive(false);
+    root->AddComponent<SubscribingPanel>()->heard = &heard;
+    root->SetActive(true);
+    auto& bus = EventCenter::GetInstance();
+    int others = 0;
+    bus.AddEventListener(SWITCH_CHANGE, engine::Delegate<>::Lambda([&others] { ++others; }));
+    bus.EventTrigger(SWITCH_CHANGE);
+    bus.EventTrigger<int>(HP_CHANGE, 2);
+    bus.EventTrigger(TOPMOST);
+    ASSERT_EQ(heard, 4);
+
+    engine::Object::Destroy(root);
+    harness.Step();
+    EXPECT_EQ(bus.ListenerCount(SWITCH_CHANGE), 1u);
+    EXPECT_EQ(bus.ListenerCount(HP_CHANGE), 0u);
+    EXPECT_EQ(bus.ListenerCount(TOPMOST), 0u);
+    bus.EventTrigger(SWITCH_CHANGE);
+    bus.EventTrigger<int>(HP_CHANGE, 2);
+    bus.EventTrigger(TOPMOST);
+    EXPECT_EQ(heard, 4);
+    EXPECT_EQ(others, 2);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(LanguageManagerTest, ArabicLinesAreShapedBeforeTheyAreStored) {
     ASSERT_NE(plus, std::string::npos);
     EXPECT_EQ(language.textDic.at(62), engine::ArabicShaper::Shape(twoLines.substr(0, plus)) + "+" +
                                            engine::ArabicShaper::Shape(twoLines.substr(plus + 1)))
-        << "each screen line is shaped on its own, so the first stays on top; screens break at \"+\" themselves";
+        << "shaping keeps the reading order, so the first screen line stays first; screens break at \"+\"";
 }
 
 /// The colour tags of a text, sorted.
@@ -206,6 +206,28 @@ TEST(LanguageManagerTest, MoneyShowsTwoDecimalsUpToRateOneHundredAndWholeNumbers
         language.languageIndex = c.index;
         language.LanguageChange();
         EXPECT_EQ(language.MoneyText(c.dollars), c.text);
+    }
+}
+
+TEST(LanguageManagerTest, AnEntryShowsItsSymbolBeforeTheAmountOnCountersRedeemHeaderAndTicker) {
+    // The counters write the money text; the redeem header and the ticker put an amount between two lines
+    // of the table, which carry the symbol themselves.
+    engine::testing::Harness harness{gameAssets};
+    LanguageManager& language = LanguageManager::GetInstance();
+    for (const int index : {0, 4, 6, 7, 8, 21}) {
+        language.languageIndex = index;
+        language.LanguageChange();
+        SCOPED_TRACE(language.moneySymbol);
+        const float dollars = 1234.5f;
+        const std::string counter = language.MoneyText(dollars);
+        const std::string header = language.Line(8) + language.AmountText(dollars) + language.Line(9);
+        const std::string tickerAmount =
+            language.ShowsWholeMoney() ? language.AmountText(1000.0f) : language.GeneralAmountText(1000.0f);
+        const std::string ticker = language.Line(73) + tickerAmount + language.Line(74);
+        EXPECT_EQ(counter.rfind(language.moneySymbol, 0), 0u) << counter;
+        EXPECT_NE(header.find(counter), std::string::npos) << header;
+        EXPECT_NE(ticker.find(language.moneySymbol + tickerAmount), std::string::npos) << ticker;
+        EXPECT_EQ(ticker.find(tickerAmount + language.moneySymbol), std::string::npos) << ticker;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "core/EventCenter.h"
 #include "tests/rewards/RewardScene.h"
 
@@ -41,6 +44,31 @@ TEST_F(AirDropLayerTest, WaypointsZigZagDownAwayFromTheStartSideAndStayInsideThe
         for (std::size_t i = 0; i < placed.size(); ++i) {
             EXPECT_FLOAT_EQ(placed[i].x, c.placed[i].x) << i;
             EXPECT_FLOAT_EQ(placed[i].y, c.placed[i].y) << i;
+        }
+    }
+}
+
+TEST_F(AirDropLayerTest, TheShippedMarkersKeepTheFlightOverTheBoardFromEveryStart) {
+    GameManager::GetInstance().ShowGameObject("AirDropLayer");
+    // Read before the first frame places the markers.
+    std::vector<Vector2> own;
+    for (const auto& marker : Find("Pos")->Children()) {
+        const engine::Vector3 at = marker->GetTransform()->LocalPosition();
+        own.push_back({at.x, at.y});
+    }
+    const float giftY = Find("Gift")->GetTransform()->LocalPosition().y;
+    // The board's well on the design screen, in the layer's units: 860 square, 40 below the middle.
+    constexpr float boardTop = 390.0f;
+    constexpr float boardBottom = -470.0f;
+    for (const float startX : {-540.0f, -300.0f, 0.0f, 300.0f, 540.0f}) {
+        SCOPED_TRACE(startX);
+        float x = startX;
+        for (const Vector2& waypoint : AirDropLayer::PlaceWaypoints(startX, giftY, own)) {
+            EXPECT_LE(std::abs(waypoint.x - x), 200.0f) << "a sideways jump";
+            EXPECT_LE(std::abs(waypoint.x), 540.0f);
+            EXPECT_LE(waypoint.y, boardTop);
+            EXPECT_GE(waypoint.y, boardBottom);
+            x = waypoint.x;
         }
     }
 }

@@ -109,4 +109,17 @@ TEST_F(QuestLayerTest, ClaimingTheLastReadyTaskTurnsTheLightOffOnceAndClaimedRow
     EXPECT_FLOAT_EQ(Content().GetGameObject()->GetRectTransform()->sizeDelta.y, 0.0f);
 }
 
+TEST_F(QuestLayerTest, TheMouseWheelScrollsTheTaskListBetweenItsEnds) {
+    OpenList();
+    const engine::RectTransform& list = *Content().GetGameObject()->GetRectTransform();
+    const engine::Rect view = Find("Viewport")->GetRectTransform()->WorldRect();
+    ASSERT_GT(list.WorldRect().height, view.height) << "more tasks than the list shows";
+    harness.Scroll("List", -1);
+    EXPECT_GT(list.WorldRect().Max().y, view.Max().y) << "the rows below came up";
+    harness.Scroll("List", -100);
+    EXPECT_FLOAT_EQ(list.WorldRect().y, view.y) << "the last task stops at the bottom edge";
+    harness.Scroll("List", 100);
+    EXPECT_FLOAT_EQ(list.WorldRect().Max().y, view.Max().y) << "the first task stops at the top edge";
+}
+
 }  // namespace

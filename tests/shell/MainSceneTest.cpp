@@ -17,6 +17,7 @@
 #include "sdk/KestroSDK.h"
 #include "tests/cashout/SpecialOrder.h"
 #include "tests/shell/GameHarness.h"
+#include "tests/support/ScreenSizes.h"
 
 namespace {
 
@@ -122,6 +123,12 @@ TEST_F(MainSceneTest, EveryButtonOpensItsScreenAndTheGuardedOnesOnlyWhenNoneIsOp
         EXPECT_EQ(Opened(), c.opened) << c.button << " at step " << c.step;
         EXPECT_EQ(TapsSounding(), 1) << c.button;
     }
+}
+
+TEST_F(MainSceneTest, AResizedWindowKeepsTheCountersAndButtonsWhole) {
+    OpenMenu(1);
+    quintile::test::ExpectOnScreenAtEveryShape(
+        game.harness, {"Gold_Btn", "Amz_Btn", "Setting_Btn", "CO_Btn", "Shop_Btn", "OR_Btn", "Play_Btn"});
 }
 
 TEST_F(MainSceneTest, PlayOpensTheBoard) {

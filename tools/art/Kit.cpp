@@ -7,10 +7,12 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "engine/runtime/Fault.h"
+#include "tools/art/Caption.h"
 
 namespace art {
 
@@ -22,7 +24,8 @@ using Values = std::initializer_list<std::pair<std::string_view, std::string>>;
 /// The text with every "{key}" replaced by its value.
 std::string Fill(std::string text, Values values) {
     for (const auto& [key, value] : values) {
-        const std::string mark = "{" + std::string(key) + "}";
+        std::string mark = "{";
+        mark.append(key).append("}");
         for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
             text.replace(at, mark.size(), value);
         }
@@ -157,9 +160,36 @@ Raster MainButton(Rgba top, Rgba bottom) {
                                                        {{"depth", face.depth.Svg()}, {"rim", face.rim}})));
 }
 
-/// A round button of `size` pixels, its white glyph (the sprite's own source) with a drop in the rim colour.
-Raster RoundButton(const Studio& studio, const std::string& name, int size, Rgba top, Rgba bottom) {
-    const Face face = Face::Of(top, bottom);
+/// A round button: its white glyph is the source of the same name; the face goes from `top` to `bottom`.
+struct RoundLook {
+    std::string_view name;
+    int size;
+    std::string_view top;
+    std::string_view bottom;
+};
+
+constexpr std::array<RoundLook, 8> roundButtons{{
+    {"Btn_Close", 110, "#FF8787", "#E03131"},
+    {"Btn_Back", 120, "#FFA94D", "#E8590C"},
+    {"Btn_Settings", 150, "#74C0FC", "#1971C2"},
+    {"Btn_Task", 150, "#69DB7C", "#2B8A3E"},
+    {"Btn_Gift", 150, "#F783AC", "#C2255C"},
+    {"Btn_Spin", 150, "#B197FC", "#6741D9"},
+    {"Btn_Shop", 150, "#FFC078", "#E8590C"},
+    {"Btn_Tools", 150, "#63E6BE", "#0C8599"},
+}};
+
+const RoundLook& RoundButtonLook(std::string_view name) {
+    const auto look = std::find_if(roundButtons.begin(), roundButtons.end(),
+                                   [name](const RoundLook& candidate) { return candidate.name == name; });
+    if (look == roundButtons.end()) throw engine::Fault("no round button " + std::string(name));
+    return *look;
+}
+
+/// A round button of `size` pixels, its white glyph with a drop in the rim colour.
+Raster RoundButton(const Studio& studio, const RoundLook& look, int size) {
+    const std::string name(look.name);
+    const Face face = Face::Of(Rgba::Hex(look.top), Rgba::Hex(look.bottom));
     Raster button = Raster::FromSvg(Document(150, 150,
                                              face.Defs() + Fill(R"svg(
 <circle cx="75" cy="80" r="69" fill="{depth}"/>
@@ -277,6 +307,96 @@ std::string DialDocument() {
     return Document(800, 800, body);
 }
 
+// ---- captions: buttons, ribbons and headers whose template shows no label read their caption here
+
+/// A white screen with a play mark in the face's rim colour: the claim plays a video first.
+Raster VideoGlyph(Rgba rim) {
+    return Raster::FromSvg(Document(76, 56,
+                                    Fill(R"svg(<rect x="3" y="3" width="70" height="50" rx="12" fill="#FFFFFF"/>
+<path d="M 30 15 L 30 41 L 52 28 Z" fill="{rim}"/>)svg",
+                                         {{"rim", rim.Svg()}})));
+}
+
+/// A button with its caption, after a glyph: none, the video glyph, or a source drawn at 60 × 60.
+struct CaptionedButton {
+    std::string_view name;
+    std::string_view top;
+    std::string_view bottom;
+    std::string_view caption;
+    std::string_view glyph;
+};
+
+constexpr std::string_view videoGlyph = "Video";
+constexpr std::string_view greyTop = "#CED4DA";
+constexpr std::string_view greyBottom = "#868E96";
+
+constexpr std::array<CaptionedButton, 10> captionedButtons{{
+    {"Btn_Claim_Video", "#FFA94D", "#E8590C", "Claim", videoGlyph},
+    {"Btn_Claim_Free", "#51CF66", "#2B8A3E", "Claim", ""},
+    {"Btn_Refill_Video", "#FFA94D", "#E8590C", "Refill", videoGlyph},
+    {"Btn_Spin_Go", "#51CF66", "#2B8A3E", "SPIN", ""},
+    {"Btn_Redeem", "#51CF66", "#2B8A3E", "Redeem", ""},
+    {"Btn_Task_Go", greyTop, greyBottom, "Go", ""},
+    {"Btn_Task_Claimed", greyTop, greyBottom, "Claimed", "Check_Mark"},
+    // The stage tags of a redeemed tier.
+    {"Tag_Review", "#FFA94D", "#E8590C", "In review", ""},
+    {"Tag_Progress", "#4DABF7", "#1971C2", "In progress", ""},
+    {"Tag_Done", "#51CF66", "#2B8A3E", "Done", ""},
+}};
+
+Raster CaptionedButtonSprite(const Studio& studio, const CaptionedButton& button) {
+    const Rgba bottom = Rgba::Hex(button.bottom);
+    Raster face = MainButton(Rgba::Hex(button.top), bottom);
+    const Rgba ring = bottom.Darker(0.35f);
+    std::optional<Raster> glyph;
+    if (button.glyph == videoGlyph) {
+        glyph = VideoGlyph(ring);
+    } else if (!button.glyph.empty()) {
+        glyph = studio.Source(button.glyph, 60, 60);
+    }
+    PutCaption(studio, face, button.caption, ring, {200, 70, 330, 66}, glyph);
+    return face;
+}
+
+/// A title on the ribbon or in the header, after the icon the title used to show alone.
+struct CaptionedTitle {
+    std::string_view name;
+    std::string_view caption;
+    std::string_view icon;
+};
+
+constexpr std::array<CaptionedTitle, 5> ribbonTitles{{
+    {"Ribbon_Account", "Bind Account", "Cash"},
+    {"Ribbon_Activity", "Special Cash Out", "Cash"},
+    {"Ribbon_Confirm", "Cash Out", "Cash"},
+    {"Ribbon_Records", "Order Records", "parts/Stage_Done"},
+    {"Ribbon_Status", "Order Status", "parts/Stage_Review"},
+}};
+
+constexpr std::array<CaptionedTitle, 2> headerTitles{{
+    {"Title_Tasks", "Tasks", "Btn_Task"},
+    {"Title_Shop", "Shop", "Btn_Shop"},
+}};
+
+Raster RibbonSprite(const Studio& studio, const CaptionedTitle& title) {
+    // As wide as the templates lay it, so the caption is not stretched with it.
+    Raster ribbon = studio.Stretched("Panel_Ribbon", 1000, 160);
+    constexpr int iconSize = 84;
+    const auto money = MoneyIcons().find(title.icon);
+    Raster icon =
+        money != MoneyIcons().end() ? money->second(studio, iconSize) : studio.Source(title.icon, iconSize, iconSize);
+    // The red band runs from x 105 to 895; the close button covers its right end.
+    PutCaption(studio, ribbon, title.caption, Rgba::Hex("#6B1111"), {500, 68, 640, 62}, std::move(icon));
+    return ribbon;
+}
+
+Raster HeaderSprite(const Studio& studio, const CaptionedTitle& title) {
+    Raster header(560, 140);
+    PutCaption(studio, header, title.caption, Rgba::Hex("#3B1A6B"), {280, 70, 540, 76},
+               RoundButton(studio, RoundButtonLook(title.icon), 120));
+    return header;
+}
+
 // ---- the kit
 
 const std::map<std::string, Recipe, std::less<>>& Recipes() {
@@ -296,20 +416,9 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
                 return MainButton(Rgba::Hex(top), Rgba::Hex(bottom));
             };
         }
-        const std::array<std::tuple<std::string_view, int, std::string_view, std::string_view>, 8> roundButtons{{
-            {"Btn_Close", 110, "#FF8787", "#E03131"},
-            {"Btn_Back", 120, "#FFA94D", "#E8590C"},
-            {"Btn_Settings", 150, "#74C0FC", "#1971C2"},
-            {"Btn_Task", 150, "#69DB7C", "#2B8A3E"},
-            {"Btn_Gift", 150, "#F783AC", "#C2255C"},
-            {"Btn_Spin", 150, "#B197FC", "#6741D9"},
-            {"Btn_Shop", 150, "#FFC078", "#E8590C"},
-            {"Btn_Tools", 150, "#63E6BE", "#0C8599"},
-        }};
-        for (const auto& [name, size, top, bottom] : roundButtons) {
-            kit[std::string(name)] = [name = std::string(name), size = size, top = top,
-                                      bottom = bottom](const Studio& studio) {
-                return RoundButton(studio, name, size, Rgba::Hex(top), Rgba::Hex(bottom));
+        for (const RoundLook& look : roundButtons) {
+            kit[std::string(look.name)] = [&look](const Studio& studio) {
+                return RoundButton(studio, look, look.size);
             };
         }
         for (const auto& [kind, icon] : MoneyIcons()) {
@@ -318,6 +427,17 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
             kit["Fly_" + kind] = [&icon = icon](const Studio& studio) { return FlyingIcon(studio, icon); };
         }
         kit["Spin_Dial"] = [](const Studio&) { return Raster::FromSvg(DialDocument()); };
+        for (const CaptionedButton& button : captionedButtons) {
+            kit[std::string(button.name)] = [&button](const Studio& studio) {
+                return CaptionedButtonSprite(studio, button);
+            };
+        }
+        for (const CaptionedTitle& title : ribbonTitles) {
+            kit[std::string(title.name)] = [&title](const Studio& studio) { return RibbonSprite(studio, title); };
+        }
+        for (const CaptionedTitle& title : headerTitles) {
+            kit[std::string(title.name)] = [&title](const Studio& studio) { return HeaderSprite(studio, title); };
+        }
         return kit;
     }();
     return recipes;

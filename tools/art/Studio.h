@@ -19,6 +19,9 @@ public:
     /// The source "<name>.svg" (a path under the sources folder, such as "parts/Glyph_Gear"), at its own
     /// size or scaled to width × height. Throws `engine::Fault` when it is missing or does not render.
     Raster Source(std::string_view name, int width = 0, int height = 0) const;
+    /// The source drawn to fill width × height, stretched along the axis that is longer than the document's
+    /// proportion, as a template stretches a simple image. Throws like `Source`.
+    Raster Stretched(std::string_view name, int width, int height) const;
     const Lettering& Bold() const { return bold_; }
 
 private:

@@ -1,4 +1,5 @@
-// Renders every sprite of the kit and of the SVG sources to PNG files, the same bytes on every run.
+// Renders every sprite of the kit and of the SVG sources to PNG files, and the border of each sliced one to
+// a ".meta" file beside it, the same bytes on every run.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -8,7 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/File.h"
 #include "engine/runtime/Fault.h"
+#include "tools/art/Borders.h"
 #include "tools/art/Kit.h"
 #include "tools/art/Studio.h"
 #include "tools/common/Reproduce.h"
@@ -37,6 +40,14 @@ int main(int argc, char** argv) {
             out, ".png", names,
             [&studio](const std::string& name, const std::filesystem::path& file) {
                 art::DrawSprite(studio, name).SavePng(file);
+            },
+            check, "scripts/art");
+        std::vector<std::string> sliced;
+        for (const auto& [name, border] : art::SpriteBorders()) sliced.push_back(name);
+        faults += tools::WriteOrCheck(
+            out, ".meta", sliced,
+            [](const std::string& name, const std::filesystem::path& file) {
+                engine::File::WriteAllText(file, art::BorderFile(art::SpriteBorders().at(name)));
             },
             check, "scripts/art");
         if (faults == 0) std::printf("%zu sprites %s %s\n", names.size(), check ? "match" : "written to", out.c_str());

@@ -57,6 +57,8 @@ engine::Image* Picture(engine::GameObject& parent, std::string_view sprite, engi
     rect->sizeDelta = size;
     auto* image = object->AddComponent<engine::Image>();
     image->sprite = &engine::AssetBundle::Load("image").LoadAsset<engine::Sprite>(sprite);
+    // As the templates draw it: a sprite with a border keeps its corners, any other stretches.
+    image->type = engine::Image::Type::Sliced;
     return image;
 }
 

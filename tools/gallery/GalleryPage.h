@@ -21,7 +21,7 @@ namespace gallery {
 /// language entry's texts loaded.
 struct PageContext {
     std::filesystem::path assetRoot;
-    /// "English", "Spanish", "Arabic", "Japanese" or "Russian".
+    /// "English", "Spanish", "Arabic", "Japanese" or "Portuguese".
     std::string entry;
     int width = 1080;
     int height = 1920;

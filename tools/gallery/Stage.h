@@ -6,9 +6,14 @@
 
 namespace gallery {
 
+/// A player some days in, as a reviewer should see the screens: the remote switch on, balances and gold,
+/// bound accounts, two Amazon orders (one under review, one in progress), a task list with goals met and
+/// goals under way, a spin refill, the daily sign-in and the special activity counting down.
+void SampleRecords();
+
 /// Opens scene `name` as the game does when it starts on it: the screen measured against the design,
-/// the player's data loaded and the language chosen (the loading screen does these itself), then
-/// `prepare` (sample data, the remote switch), then the scene built and its first frame run. Its pop-ups
+/// the player's data loaded and the language chosen (the loading screen does these itself), the sample
+/// records, then `prepare` (a page's own data), then the scene built and its first frame run. Its pop-ups
 /// find the screen layer, the mask and the pools they take, and are fitted to the screen.
 void OpenScene(std::string_view name, const std::function<void()>& prepare = {});
 

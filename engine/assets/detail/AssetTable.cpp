@@ -1,5 +1,6 @@
 #include "engine/assets/detail/AssetTable.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/runtime/Fault.h"
@@ -8,12 +9,14 @@ namespace engine::detail {
 
 namespace {
 
-/// One row per kind: its name in messages, its file extensions and how a file of it is read.
+/// One row per kind: its name in messages, its file extensions, how a file of it is read and the extension
+/// of a file beside it (same name) that its reader reads too, if any.
 struct KindEntry {
     AssetKind kind;
     std::string_view name;
     std::vector<std::string_view> extensions;
     AssetTable::Reader read;
+    std::string_view sidecar{};
 };
 
 template <class T>
@@ -27,7 +30,7 @@ std::array<KindEntry, assetKindCount>& Kinds() {
     // In the order of `AssetKind`.
     static std::array<KindEntry, assetKindCount> kinds{{
         {AssetKind::Template, "template", {".json"}, nullptr},
-        {AssetKind::Sprite, "sprite", {".png"}, ReaderOf<Sprite>()},
+        {AssetKind::Sprite, "sprite", {".png"}, ReaderOf<Sprite>(), ".meta"},
         {AssetKind::AudioClip, "audio clip", {".wav", ".ogg"}, ReaderOf<AudioClip>()},
         {AssetKind::TextAsset, "text asset", {".txt"}, ReaderOf<TextAsset>()},
         {AssetKind::FontAsset, "font", {".font"}, ReaderOf<FontAsset>()},
@@ -57,6 +60,12 @@ std::optional<AssetKind> AssetTable::KindOfFile(const std::filesystem::path& fil
         }
     }
     return std::nullopt;
+}
+
+bool AssetTable::IsSidecar(const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    return std::any_of(Kinds().begin(), Kinds().end(),
+                       [&](const KindEntry& entry) { return !entry.sidecar.empty() && entry.sidecar == extension; });
 }
 
 std::vector<std::string_view> AssetTable::ExtensionsOf(AssetKind kind) {

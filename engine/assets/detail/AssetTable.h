@@ -45,7 +45,8 @@ constexpr AssetKind KindOf() {
 std::string_view KindName(AssetKind kind);
 
 /// The assets of one bundle or of the resources folder, by kind and name. The kind of a file follows
-/// from its extension: .json template or scene, .png sprite, .wav and .ogg audio clip, .txt text, .font font.
+/// from its extension: .json template or scene, .png sprite (with its border in a .meta beside it), .wav and
+/// .ogg audio clip, .txt text, .font font.
 class AssetTable {
 public:
     using Asset = std::shared_ptr<const void>;
@@ -56,6 +57,8 @@ public:
     static void SetReader(AssetKind kind, Reader reader);
     /// The kind a file holds, or nothing for an extension that names none.
     static std::optional<AssetKind> KindOfFile(const std::filesystem::path& file);
+    /// Whether the file is read with the asset of the same name beside it (a sprite's border), not as one.
+    static bool IsSidecar(const std::filesystem::path& file);
     /// The extensions of files of that kind.
     static std::vector<std::string_view> ExtensionsOf(AssetKind kind);
 

@@ -22,7 +22,7 @@ void BundleLoad::List() {
         if (!entry.is_regular_file()) continue;
         if (AssetTable::KindOfFile(entry.path())) {
             files_.push_back(entry.path());
-        } else {
+        } else if (!AssetTable::IsSidecar(entry.path())) {
             Debug::LogWarning("bundle '" + name_ + "': '" + entry.path().filename().string() + "' is not an asset");
         }
     }

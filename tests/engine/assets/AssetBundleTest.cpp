@@ -5,8 +5,11 @@
 
 #include <SDL.h>
 
+#include <array>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/File.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/testing/Harness.h"
@@ -67,7 +70,7 @@ TEST_F(AssetBundleTest, AssetsAreFoundByKindAndName) {
     const auto& sprite = image.LoadAsset<engine::Sprite>("Element_3");
     EXPECT_EQ(sprite.Width(), 3);
     EXPECT_EQ(sprite.Height(), 2);
-    EXPECT_EQ(sprite.Surface().format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(sprite.Decode()->format->format, SDL_PIXELFORMAT_RGBA32);
     EXPECT_EQ(image.Find<engine::TextAsset>("Element_3"), nullptr) << "a sprite is not a text";
 
     EXPECT_EQ(AssetBundle::Load("config").LoadAsset<engine::TextAsset>("Email").Text(), "help@example.com\n")
@@ -79,6 +82,27 @@ TEST_F(AssetBundleTest, UnreadableFileIsLeftOutAndLogged) {
     EXPECT_EQ(image.Find<engine::Sprite>("Broken"), nullptr);
     EXPECT_THAT(Logged(engine::LogType::Error), testing::ElementsAre(HasSubstr("Broken.png")));
     EXPECT_THAT(Logged(engine::LogType::Warning), testing::ElementsAre(HasSubstr("notes.md")));
+}
+
+TEST_F(AssetBundleTest, ASpriteIsKnownByItsHeaderAndBorderAndDecodedOnlyWhenAsked) {
+    const auto panels = assets.Bundle("panels");
+    AssetFolder::WritePng(panels / "Round.png", 3, 2);
+    AssetFolder::WriteText(panels / "Round.meta", R"({"border": {"left": 1, "top": 2}})");
+    AssetFolder::WritePng(panels / "Wide.png", 3, 2);
+    AssetFolder::WriteText(panels / "Wide.meta", R"({"border": {"left": 2, "right": 2}})");
+    // Its header, then nothing.
+    AssetFolder::WriteText(panels / "Cut.png", engine::File::ReadAllText(panels / "Round.png").substr(0, 33));
+
+    const AssetBundle& bundle = AssetBundle::Load("panels");
+    const engine::SpriteBorder& border = bundle.LoadAsset<engine::Sprite>("Round").Border();
+    EXPECT_EQ((std::array{border.left, border.bottom, border.right, border.top}), (std::array{1.0f, 0.0f, 0.0f, 2.0f}))
+        << "the border comes from the .meta beside the picture, a side left out is 0";
+    const auto& cut = bundle.LoadAsset<engine::Sprite>("Cut");
+    EXPECT_EQ(cut.Size(), engine::Vector2(3, 2));
+    EXPECT_THROW(cut.Decode(), engine::Fault) << "the pixels are read when asked for, not when the bundle loads";
+    EXPECT_EQ(bundle.Find<engine::Sprite>("Wide"), nullptr) << "its border is wider than the picture";
+    EXPECT_THAT(Logged(engine::LogType::Error), testing::ElementsAre(HasSubstr("Wide.meta")));
+    EXPECT_THAT(Logged(engine::LogType::Warning), testing::IsEmpty()) << "a .meta belongs to its picture";
 }
 
 TEST_F(AssetBundleTest, MissingBundleOrAssetIsATypedFault) {

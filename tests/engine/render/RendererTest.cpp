@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +15,8 @@
 #include "engine/object/RectTransform.h"
 #include "engine/platform/Utf8.h"
 #include "engine/render/TtfFont.h"
+#include "engine/runtime/Debug.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
@@ -34,6 +39,26 @@ namespace {
 
 constexpr Color32 black{0, 0, 0, 255};
 constexpr Color32 grey{64, 64, 64, 255};
+
+/// A PNG of `size` × `size` pixels in one colour, with a `corner` × `corner` block of its own colour in each
+/// corner: bottom-left, bottom-right, top-left, top-right.
+void WriteCorneredPng(const std::filesystem::path& file, int size, int corner, Color32 middle,
+                      const std::array<Color32, 4>& corners) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    const auto fill = [&](int x, int y, int width, Color32 c) {
+        const SDL_Rect block{x, y, width, width};
+        SDL_FillRect(surface, &block, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+    };
+    fill(0, 0, size, middle);
+    const int far = size - corner;
+    // Surface rows run from the top.
+    fill(0, far, corner, corners[0]);
+    fill(far, far, corner, corners[1]);
+    fill(0, 0, corner, corners[2]);
+    fill(far, 0, corner, corners[3]);
+    IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+}
 
 class RendererTest : public quintile::test::WindowFixture {
 protected:
@@ -274,6 +299,95 @@ TEST_F(RendererTest, TheFocusedFieldShowsABlinkingCaretAtItsCaret) {
 
     harness.Advance(0.55f);
     EXPECT_EQ(litColumns(), text) << "half a second later the caret is off";
+}
+
+TEST_F(RendererTest, ASlicedImageDrawsTheSpriteCornersUnscaledAtAnySize) {
+    // 48 × 48 pixels with 16-pixel corners and borders: 16 design units, 8 frame pixels at this window's scale.
+    constexpr std::array<Color32, 4> corners{
+        {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}}};
+    constexpr Color32 middle{255, 255, 255, 255};
+    AssetFolder folder;
+    WriteCorneredPng(folder.Root() / "Panel.png", 48, 16, middle, corners);
+    AssetFolder::WriteText(folder.Root() / "Panel.meta",
+                           R"({"border": {"left": 16, "bottom": 16, "right": 16, "top": 16}})");
+    const auto sprite = engine::Sprite::FromFile(folder.Root() / "Panel.png", "Panel");
+
+    GameObject* canvas = quintile::test::MakeCanvas();
+    Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+    const struct {
+        Vector2 origin;
+        Vector2 size;
+    } panels[] = {{{100, 100}, {400, 200}}, {{100, 700}, {96, 64}}};
+    for (const auto& [origin, size] : panels) {
+        Image* panel = Box("Panel", canvas, origin, size, Color::White());
+        panel->sprite = sprite.get();
+        panel->type = Image::Type::Sliced;
+    }
+    harness.Step();
+
+    for (const auto& [origin, area] : panels) {
+        const std::string size = std::to_string(static_cast<int>(area.x)) + " wide";
+        // Design units in from each corner: well inside its block, and just past it.
+        const struct {
+            Vector2 corner;
+            Vector2 inward;
+            Color32 colour;
+        } probes[] = {
+            {{0, 0}, {1, 1}, corners[0]},
+            {{area.x, 0}, {-1, 1}, corners[1]},
+            {{0, area.y}, {1, -1}, corners[2]},
+            {{area.x, area.y}, {-1, -1}, corners[3]},
+        };
+        for (const auto& [corner, inward, colour] : probes) {
+            const Vector2 at = origin + corner;
+            EXPECT_TRUE(Near(At(at + inward * 2.0f), colour)) << size << ": the corner pixel";
+            EXPECT_TRUE(Near(At(at + inward * 12.0f), colour)) << size << ": inside the corner block";
+            EXPECT_TRUE(Near(At(at + inward * 20.0f), middle)) << size << ": past the border";
+        }
+        EXPECT_TRUE(Near(At(origin + area / 2.0f), middle)) << size;
+    }
+}
+
+TEST_F(RendererTest, ASpriteIsDecodedWhenFirstDrawnAndHeldUntilItsSceneEnds) {
+    AssetFolder folder;
+    const auto file = folder.Root() / "picture.png";
+    AssetFolder::WritePng(file, 8, 8);  // (200, 100, 50)
+    const auto sprite = engine::Sprite::FromFile(file, "picture");
+    const auto showPicture = [&] {
+        GameObject* canvas = quintile::test::MakeCanvas();
+        Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+        Box("Picture", canvas, {100, 100}, {200, 200}, Color::White())->sprite = sprite.get();
+    };
+    showPicture();
+    harness.Step();
+    EXPECT_TRUE(Near(At({200, 200}), {200, 100, 50, 255}));
+
+    // The same name and size, other pixels: what is drawn shows when the sprite was decoded.
+    WriteCorneredPng(file, 8, 4, {0, 0, 255, 255},
+                     {{{0, 0, 255, 255}, {0, 0, 255, 255}, {0, 0, 255, 255}, {0, 0, 255, 255}}});
+    harness.Step();
+    EXPECT_TRUE(Near(At({200, 200}), {200, 100, 50, 255})) << "a drawn sprite is held, not decoded each frame";
+
+    harness.GetEngine().Scenes().RegisterScene("Next", showPicture);
+    harness.GetEngine().Scenes().LoadScene("Next");
+    harness.Step();
+    harness.Step();
+    EXPECT_TRUE(Near(At({200, 200}), {0, 0, 255, 255})) << "the next scene decodes the sprite again";
+
+    std::vector<std::string> errors;
+    const auto hook =
+        engine::Debug::AddLogHook([&](const std::string& message, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(message);
+        });
+    AssetFolder::WriteText(file, "not a png any more");
+    harness.GetEngine().Scenes().LoadScene("Next");
+    harness.Step();
+    harness.Step();
+    harness.Step();
+    engine::Debug::RemoveHook(hook);
+    EXPECT_TRUE(Near(At({200, 200}), grey)) << "a sprite that does not decode draws nothing";
+    ASSERT_EQ(errors.size(), 1u) << "and says so once";
+    EXPECT_NE(errors[0].find("picture"), std::string::npos);
 }
 
 }  // namespace

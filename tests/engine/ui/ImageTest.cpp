@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "engine/assets/Sprite.h"
 #include "engine/object/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
+#include "tests/support/AssetFolder.h"
 #include "tests/support/UiScene.h"
 
 using engine::Image;
@@ -107,6 +109,56 @@ TEST(ImageTest, SpriteSizeGivesTheNativeSizeAndTheKeptProportions) {
 
     image->SetNativeSize();
     EXPECT_EQ(image->GetGameObject()->GetRectTransform()->GetRect().Size(), Vector2(100, 50));
+}
+
+/// The distinct x positions and texture u of a mesh's vertices, left to right.
+std::pair<std::set<float>, std::set<float>> Columns(const engine::Mesh& mesh) {
+    std::pair<std::set<float>, std::set<float>> columns;
+    for (const auto& vertex : mesh.vertices) {
+        columns.first.insert(vertex.position.x);
+        columns.second.insert(vertex.uv.x);
+    }
+    return columns;
+}
+
+TEST(ImageTest, ASlicedImageKeepsTheSpriteBorderAndStretchesTheMiddle) {
+    // A 120 × 120 sprite with 28 pixels of border on every side, as the rounded panel sprite.
+    quintile::test::AssetFolder folder;
+    quintile::test::AssetFolder::WritePng(folder.Root() / "Panel.png", 120, 120);
+    quintile::test::AssetFolder::WriteText(folder.Root() / "Panel.meta",
+                                           R"({"border": {"left": 28, "bottom": 28, "right": 28, "top": 28}})");
+    engine::testing::Harness harness;
+    const auto panel = engine::Sprite::FromFile(folder.Root() / "Panel.png", "Panel");
+    const auto plain = engine::Sprite::Blank("Plain", 120, 120);
+    const std::set<float> spriteCuts{0.0f, 28.0f / 120.0f, 1.0f - 28.0f / 120.0f, 1.0f};
+    struct Case {
+        const char* name;
+        const engine::Sprite* sprite;
+        Vector2 size;
+        bool fillCenter;
+        std::size_t quads;
+        std::set<float> cuts;
+        std::set<float> fractions;
+    };
+    const Case cases[] = {
+        {"wider and taller than the sprite", panel.get(), {480, 340}, true, 9, {0, 28, 452, 480}, spriteCuts},
+        {"the frame alone", panel.get(), {480, 340}, false, 8, {0, 28, 452, 480}, spriteCuts},
+        {"narrower than both borders: they shrink and meet", panel.get(), {40, 340}, true, 6, {0, 20, 40}, spriteCuts},
+        {"a sprite without a border stretches whole", plain.get(), {480, 340}, true, 1, {0, 480}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        Image* image = MakeImage(c.size);
+        image->sprite = c.sprite;
+        image->type = Image::Type::Sliced;
+        image->fillCenter = c.fillCenter;
+        const engine::Mesh& mesh = image->GetMesh();
+        EXPECT_EQ(mesh.vertices.size(), 4 * c.quads) << c.name;
+        const auto [cuts, fractions] = Columns(mesh);
+        EXPECT_EQ(cuts, c.cuts) << c.name;
+        EXPECT_EQ(fractions, c.fractions) << c.name;
+        const float middle = c.fillCenter ? 0.0f : (c.size.x - 56) * (c.size.y - 56);
+        EXPECT_NEAR(Measure(mesh).area, c.size.x * c.size.y - middle, 1e-2f) << c.name;
+    }
 }
 
 }  // namespace

@@ -59,6 +59,31 @@ TEST_F(ScrollRectTest, ADragScrollsTheContentWithinItsRange) {
     EXPECT_TRUE(clicked.empty()) << "a drag taken by the list is no click on a row";
 }
 
+TEST_F(ScrollRectTest, TheWheelOverTheListScrollsItWithinItsRange) {
+    const struct {
+        const char* over;
+        float notches;
+        float contentTop;
+    } turns[] = {
+        {"List", -1, 520},                         // towards the player: the rows below come up, 120 a notch
+        {"Row_2", -0.5f, 580},                     // over a row: the list under it scrolls
+        {"List", -3, 700},                         // the last row stops at the bottom edge
+        {"List", 1, 580},      {"List", 10, 400},  // the first row stops at the top edge
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(testing::Message() << turn.over << " " << turn.notches);
+        harness.Scroll(turn.over, turn.notches);
+        EXPECT_FLOAT_EQ(ContentTop(), turn.contentTop);
+    }
+    EXPECT_TRUE(clicked.empty()) << "the wheel presses nothing";
+}
+
+TEST_F(ScrollRectTest, TheWheelElsewhereLeavesTheListAlone) {
+    MakeBox("Beside", GameObject::Find("Canvas"), {600, 100}, {100, 100})->AddComponent<engine::Image>();
+    harness.Scroll("Beside", -2);
+    EXPECT_FLOAT_EQ(ContentTop(), 400.0f);
+}
+
 TEST_F(ScrollRectTest, ARowPressTakenOverByTheListEndsWithoutAClick) {
     auto* row = GameObject::Find("Row_1");
     const engine::Graphic* look = row->GetComponent<engine::Image>();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/platform/ArabicShaper.h"
+#include "engine/platform/Utf8.h"
 #include "engine/runtime/Debug.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/FontLookup.h"
@@ -113,11 +115,12 @@ TEST(TextTest, LinesBreakAtLineBreaksAndWrapInsideTheRectangle) {
         // The space that ends a wrapped line hangs past it; the two lines are centred as a block.
         {"ab cd", 30, engine::TextAnchor::MiddleCenter, {{-10, 20}, {0, 20}, {10, 20}, {-10, 0}, {0, 0}}},
         {"ab", 60, engine::TextAnchor::LowerRight, {{10, -30}, {20, -30}}},
-        // Arabic arrives in display order, its first word at the right: the right end is the first line.
+        // Arabic wraps in reading order, then each line reads from the right: the space that ends the
+        // first line hangs at its left end.
         {"\uFE8F\uFE8F \uFE8D\uFE8D",
          30,
-         engine::TextAnchor::UpperLeft,
-         {{-15, 50}, {-5, 50}, {-15, 30}, {-5, 30}, {5, 30}}},
+         engine::TextAnchor::UpperRight,
+         {{-15, 50}, {-5, 50}, {5, 50}, {-5, 30}, {5, 30}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -126,6 +129,50 @@ TEST(TextTest, LinesBreakAtLineBreaksAndWrapInsideTheRectangle) {
         label->alignment = c.alignment;
         EXPECT_EQ(Corners(label->GetMesh()), c.corners);
     }
+}
+
+/// The fixed font's atlas cell of a code point (its top-left corner), which tells which glyph a quad draws.
+Vector2 CellOf(char32_t codePoint) {
+    const char32_t cell = codePoint % 256;
+    return {static_cast<float>(cell % 16) / 16, static_cast<float>(cell / 16) / 16};
+}
+
+std::u32string Reversed(std::u32string_view text) {
+    return {text.rbegin(), text.rend()};
+}
+
+TEST(TextTest, WrappedArabicReadsFromTheTopLineDownWithItsSpacesAndColours) {
+    engine::testing::Harness harness;
+    // "Get <target> points today" as a task screen builds it: two shaped table lines around a number.
+    const std::string before = engine::ArabicShaper::Shape("احصل على <color=#F0E1BA>");
+    const std::string after = engine::ArabicShaper::Shape("</color> نقطة اليوم");
+    Text* label = MakeLabel(before + "1500" + after, {130, 100});  // 13 glyphs a line
+    label->alignment = engine::TextAnchor::UpperRight;
+    const engine::Mesh& mesh = label->GetMesh();
+
+    // In reading order: the first two words, a space, 1500 and a space fill the first line; the rest wraps.
+    const std::u32string reading = engine::Utf8::Decode(engine::ArabicShaper::Shape("احصل على 1500 نقطة اليوم"));
+    ASSERT_EQ(reading.size(), 24u);
+    ASSERT_EQ(mesh.vertices.size(), 4 * reading.size()) << "every space has its quad";
+    const std::u32string_view words = reading;
+    const std::u32string top =
+        std::u32string(words.substr(13, 1)) + std::u32string(words.substr(9, 4)) + Reversed(words.substr(0, 9));
+    const std::u32string bottom = Reversed(words.substr(14));
+    for (std::size_t quad = 0; quad < reading.size(); ++quad) {
+        const engine::UIVertex& corner = mesh.vertices[4 * quad];
+        const bool onTop = quad < top.size();
+        const char32_t expected = onTop ? top[quad] : bottom[quad - top.size()];
+        SCOPED_TRACE(quad);
+        EXPECT_EQ(corner.uv, CellOf(expected));
+        EXPECT_EQ(corner.position.y, onTop ? 50.0f : 30.0f);
+        const bool digit = expected >= U'0' && expected <= U'9';
+        const Color32 tagged{240, 225, 186, 255};
+        const Color32 plain{255, 255, 255, 255};
+        EXPECT_EQ(corner.color, digit ? tagged : plain) << "the tag holds the number and nothing else";
+    }
+    // Right-aligned: the top line's words end at the right edge; its last space hangs past the left one.
+    EXPECT_EQ(mesh.vertices[4].position.x, -65.0f);
+    EXPECT_EQ(mesh.vertices[4 * top.size() - 3].position.x, 65.0f);
 }
 
 TEST(TextTest, BestFitDrawsAtTheLargestSizeThatFitsTheRectangle) {

@@ -1,5 +1,5 @@
 // The cash-out screens as a player meets them, each opened the way the scenes open it, over a dimmed
-// menu with sample balances, an order in each stage kind and the special activity at its progress page.
+// menu with the sample records and the special activity at its progress page.
 #include <functional>
 #include <string>
 
@@ -15,40 +15,17 @@
 
 namespace {
 
-/// Sample balances, an order in each stage kind and the special activity at its progress page, with the
-/// remote switch on, as the menu has them before it opens a cash-out screen.
-void SampleRecords() {
-    GameManager::GetInstance().switchState = 1;
-    GameModel& model = GameModel::GetInstance();
-    const engine::DateTime now = engine::DateTime::Now();
-    GameDataInfo& data = model.GameData();
-    data.ppMoney = 1234.5f;
-    data.amzMoney = 640.0f;
-    data.videoCount = 42;
-    data.ppAccount = "player@mail.com";
-    data.redeemTime = StoredTime::Write(now.AddHours(30));
-    const char* stages[] = {"UR", "IP", "IP_W"};
-    for (int tier = 1; tier <= 3; ++tier) {
-        RedeemItemInfo& entry = model.AmzDic()["AmzBtn_" + std::to_string(tier)];
-        if (tier == 3) break;
-        entry.isRedeem = true;
-        entry.status = stages[tier - 1];
-        entry.queueNum = 5480;
-        entry.endTime = StoredTime::Write(now.AddHours(20));
-        entry.startTime = StoredTime::Write(now.AddDays(-tier));
-        model.orderList.push_back("AmzBtn_" + std::to_string(tier));
-        model.OrderDic()["AmzBtn_" + std::to_string(tier)] =
-            OrderInfo(entry.startTime, "Amazon", tier == 1 ? 300 : 500, tier == 1 ? "Under Review" : "In Progress");
-    }
-    model.specialData.step = 3;
-    model.specialData.endTime = StoredTime::Write(now.AddHours(-2));
-    // Today's daily offer is taken already: the menu would otherwise open it over the screen shown.
-    data.cashOutDay = now.Day();
+/// The special activity at its progress page, as the menu has it before it opens a cash-out screen.
+void ActivityRecords() {
+    SpecialEventData& activity = GameModel::GetInstance().specialData;
+    activity.step = 3;
+    activity.isConfirm = false;
+    activity.endTime = StoredTime::Write(engine::DateTime::Now().AddHours(-2));
 }
 
 void Page(const std::string& name, std::function<void()> open) {
     gallery::RegisterPage({name, 60, false, {}, [open](const gallery::PageContext&) {
-                               gallery::OpenScene("Main", SampleRecords);
+                               gallery::OpenScene("Main", ActivityRecords);
                                open();
                            }});
 }
