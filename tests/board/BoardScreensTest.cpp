@@ -129,8 +129,8 @@ TEST_F(ScreensTest, ARevivedBoardLeftBeforeTheNextMoveStaysTheBoardInMemoryAndFi
 
 TEST_F(ScreensTest, ResumeTipKeepsTheBoardOnYesAndDealsANewOneForAVideoOnNo) {
     OpenRestored(calmBoard);
-    ASSERT_NE(GameObject::Find("TipsLayer"), nullptr) << "the tip stays, scaled to 0";
-    EXPECT_FLOAT_EQ(ScaleOf("TipsLayer"), 0.0f);
+    EXPECT_EQ(GameObject::Find("TipsLayer"), nullptr) << "the tip goes once it has shrunk";
+    EXPECT_EQ(GameObject::Find("Mask"), nullptr) << "and gives its dimming back";
     EXPECT_EQ(LevelAt(4, 0), 4);
 
     GameManager::GetInstance().removeAds = true;
