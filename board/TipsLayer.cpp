@@ -8,7 +8,7 @@
 #include "sdk/SDKTool.h"
 
 void TipsLayer::Awake() {
-    life_.TakeMask(*this);
+    life.TakeMask(*this);
     WireButton(2, &TipsLayer::OnClickYes);
     WireButton(3, &TipsLayer::OnClickNo);
     SDKTool::GetInstance().PpRewardPageImpression();
@@ -24,12 +24,12 @@ void TipsLayer::WireButton(int childIndex, void (TipsLayer::*handler)()) {
 }
 
 void TipsLayer::Start() {
-    life_.ScaleIn();
+    life.ScaleIn();
 }
 
 void TipsLayer::OnClickYes() {
     AudioManager::GetInstance().Click();
-    life_.Close();
+    life.Close();
 }
 
 void TipsLayer::OnClickNo() {
@@ -42,7 +42,7 @@ void TipsLayer::OnClickNo() {
 
 void TipsLayer::RestartBoard() {
     engine::Debug::Log("resume tip: video watched, dealing a new board");
-    life_.Close();
+    life.Close();
     GameModel::GetInstance().elementList.clear();
     ScenesMgr::GetInstance().LoadScene("Game");
 }

@@ -20,5 +20,5 @@ private:
     void WireButton(int childIndex, void (TipsLayer::*handler)());
     void RestartBoard();
 
-    PopUpLife life_;
+    PopUpLife life;
 };

@@ -49,8 +49,8 @@ void BulletinBar::Start() {
 }
 
 void BulletinBar::OnEnable() {
-    if (GameManager::GetInstance().switchState != 1 || running_) return;
-    running_ = true;
+    if (GameManager::GetInstance().switchState != 1 || running) return;
+    running = true;
     isTop = true;
     msgList.clear();
     tweenList.clear();
@@ -68,8 +68,8 @@ void BulletinBar::OnEnable() {
 }
 
 void BulletinBar::OnDisable() {
-    if (!running_) return;
-    running_ = false;
+    if (!running) return;
+    running = false;
     EventCenter::GetInstance().RemoveEventListeners(*this);
     MonoManager::GetInstance().RemoveFixedUpdateListener({this, &BulletinBar::MyFixedUpdate});
 }

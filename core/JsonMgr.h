@@ -44,7 +44,7 @@ private:
     void SetAside(const std::string& fileName, const Source& source, const std::string& reason);
 
     /// Bad files that could not be moved aside; saves leave them alone.
-    std::set<std::string> held_;
+    std::set<std::string> held;
 };
 
 template <class T>

@@ -53,38 +53,38 @@ void GiveBack(const engine::WeakRef<engine::GameObject>& mask, const engine::Gam
 
 }  // namespace
 
-void PopUpLife::TakeMask(engine::Behaviour& popUp) {
-    popUp_ = popUp.GetGameObject();
-    mask_ = SceneCanvas::Current().ShowMask();
-    HolderOf(*mask_.Get()).Hold(popUp_.Get());
-    engine::Transform* transform = popUp.GetTransform();
+void PopUpLife::TakeMask(engine::Behaviour& panel) {
+    popUp = panel.GetGameObject();
+    mask = SceneCanvas::Current().ShowMask();
+    HolderOf(*mask.Get()).Hold(popUp.Get());
+    engine::Transform* transform = panel.GetTransform();
     transform->SetSiblingIndex(transform->GetSiblingIndex() + 1);
 }
 
 engine::Tween PopUpLife::ScaleIn(float seconds) {
-    engine::Transform* transform = popUp_->GetTransform();
+    engine::Transform* transform = popUp->GetTransform();
     transform->SetLocalScale({0.0f, 0.0f, 0.0f});
     return engine::Tween::Scale(transform, 1.0f, seconds).SetEase(engine::Ease::OutBack);
 }
 
 void PopUpLife::Close(std::function<void()> afterClose, float seconds, engine::Ease ease) {
-    if (closing_) return;
-    closing_ = true;
-    engine::Tween::Scale(popUp_->GetTransform(), 0.0f, seconds)
+    if (closing) return;
+    closing = true;
+    engine::Tween::Scale(popUp->GetTransform(), 0.0f, seconds)
         .SetEase(ease)
-        .OnComplete([popUp = popUp_, mask = mask_, afterClose = std::move(afterClose)] {
-            GiveBack(mask, popUp.Get(), 0.0f);
+        .OnComplete([closedPopUp = popUp, heldMask = mask, afterClose = std::move(afterClose)] {
+            GiveBack(heldMask, closedPopUp.Get(), 0.0f);
             // Destruction waits for the frame's end, so asking first lets a failing `afterClose` still close.
-            engine::Object::Destroy(popUp.Get());
+            engine::Object::Destroy(closedPopUp.Get());
             if (afterClose) afterClose();
         });
 }
 
 void PopUpLife::GiveMaskBack(float delay) {
-    GiveBack(mask_, popUp_.Get(), delay);
+    GiveBack(mask, popUp.Get(), delay);
 }
 
 void PopUpLife::RaiseAboveAll() {
-    if (mask_) mask_->GetTransform()->SetAsLastSibling();
-    if (popUp_) popUp_->GetTransform()->SetAsLastSibling();
+    if (mask) mask->GetTransform()->SetAsLastSibling();
+    if (popUp) popUp->GetTransform()->SetAsLastSibling();
 }

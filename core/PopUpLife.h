@@ -17,7 +17,7 @@ class Behaviour;
 class PopUpLife {
 public:
     /// From the pop-up's creation step.
-    void TakeMask(engine::Behaviour& popUp);
+    void TakeMask(engine::Behaviour& panel);
     /// From the pop-up's first frame; the tween, for a pop-up that starts more once it is grown.
     engine::Tween ScaleIn(float seconds = 0.5f);
     /// Scales out in `seconds`, gives the mask back, runs `afterClose` (when given) and destroys the
@@ -27,10 +27,10 @@ public:
     void GiveMaskBack(float delay);
     /// Puts the mask, then the pop-up, last among their siblings: above everything, just over the mask.
     void RaiseAboveAll();
-    bool Closing() const { return closing_; }
+    bool Closing() const { return closing; }
 
 private:
-    engine::WeakRef<engine::GameObject> popUp_;
-    engine::WeakRef<engine::GameObject> mask_;
-    bool closing_ = false;
+    engine::WeakRef<engine::GameObject> popUp;
+    engine::WeakRef<engine::GameObject> mask;
+    bool closing = false;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/CounterRoll.h"
 #include "model/LanguageManager.h"
 #include "rewards/GetAnimation.h"
 #include "tests/board/BoardFixture.h"
@@ -338,7 +339,7 @@ TEST_F(ScreensTest, OpenEventIsSentOnceAfterTenSecondsOnTheBoard) {
 }
 
 TEST_F(ScreensTest, CounterRollOnTheBoardWritesEachFormAndSavesAtItsEnd) {
-    GameScene& scene = OpenAndPlay();
+    OpenAndPlay();
     const std::string money = LanguageManager::GetInstance().moneySymbol;
     struct Case {
         const char* name;
@@ -360,11 +361,7 @@ TEST_F(ScreensTest, CounterRollOnTheBoardWritesEachFormAndSavesAtItsEnd) {
         GameModel::GetInstance().GameData().score = 0;
         GameModel::GetInstance().SaveGameData();
         GameModel::GetInstance().GameData().score = 77;
-        if (c.whole) {
-            scene.DataUpdateAnimation(label, 2, 12, c.plain);
-        } else {
-            scene.DataUpdateAnimation(label, 2.0f, 12.5f, c.plain);
-        }
+        CounterRoll::Roll(label, 2.0f, c.whole ? 12.0f : 12.5f, c.plain, !c.whole);
         harness.Advance(0.5f);
         EXPECT_NE(label.text, c.shown) << "still rolling half-way";
         EXPECT_EQ(JsonMgr::GetInstance().LoadData<GameDataInfo>("GameData", Mapper).score, 0);
