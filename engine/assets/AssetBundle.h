@@ -13,7 +13,7 @@ namespace engine {
 /// A folder of assets under "Android/<lower-case name>/" of the asset root, loaded once per engine
 /// and kept until the engine ends. Asset names are file names without their extension; the kind
 /// follows from the extension (see `detail::AssetTable`). A file that does not read is left out and
-/// logged.
+/// logged; a template is read when it is first asked for.
 class AssetBundle {
 public:
     /// The bundle of that name ("Audio" and "audio" are the same bundle), loaded now if it is not
@@ -42,7 +42,7 @@ public:
 private:
     friend class detail::BundleLoad;
 
-    explicit AssetBundle(std::string name) : name_(std::move(name)) {}
+    explicit AssetBundle(std::string name) : name_(std::move(name)), assets_("bundle '" + name_ + "'") {}
     [[noreturn]] void ThrowMissing(detail::AssetKind kind, std::string_view assetName) const;
 
     std::string name_;

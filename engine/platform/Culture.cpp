@@ -1,6 +1,7 @@
 #include "engine/platform/Culture.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/platform/detail/IcuDateFormat.h"
 #include "engine/runtime/Fault.h"
@@ -19,6 +20,12 @@ const std::array<detail::IcuDateFormat, 3>& IsoFormats() {
 
 }  // namespace
 
+// A culture is chosen at start-up, long before a date is written, and ICU's locale data is megabytes.
+struct Culture::LazyFormat {
+    std::once_flag made;
+    std::unique_ptr<const detail::IcuDateFormat> format;
+};
+
 const std::array<std::string_view, 22>& Culture::Names() {
     static constexpr std::array<std::string_view, 22> names = {
         "en-us", "id",    "zh",    "pt-br", "vi",    "en-ph", "ja-jp", "es-es", "es-mx", "es-ar", "es-co",
@@ -32,11 +39,18 @@ Culture::Culture(std::string_view name) : name_(name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) {
         throw Fault("no date culture named '" + name_ + "'");
     }
-    format_ = std::make_shared<const detail::IcuDateFormat>(detail::IcuDateFormat::General(name));
+    format_ = std::make_shared<LazyFormat>();
+}
+
+const detail::IcuDateFormat& Culture::IcuFormat() const {
+    std::call_once(format_->made, [this] {
+        format_->format = std::make_unique<const detail::IcuDateFormat>(detail::IcuDateFormat::General(name_));
+    });
+    return *format_->format;
 }
 
 std::string Culture::Format(DateTime value) const {
-    return format_->Format(value);
+    return IcuFormat().Format(value);
 }
 
 DateTime Culture::Parse(std::string_view text) const {
@@ -45,7 +59,7 @@ DateTime Culture::Parse(std::string_view text) const {
 }
 
 std::optional<DateTime> Culture::TryParse(std::string_view text) const {
-    return format_->TryParse(text);
+    return IcuFormat().TryParse(text);
 }
 
 std::optional<Culture::ParsedDate> Culture::ParseAny(std::string_view text) const {

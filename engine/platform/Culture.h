@@ -16,7 +16,8 @@ class IcuDateFormat;
 
 /// A date culture of the language entries: writes and reads the general date-and-time text (the
 /// culture's short date with the year in full, a space, its time with seconds) through ICU, with the
-/// calendar and digits ICU gives the locale. Texts are exact to the second. Cheap to copy.
+/// calendar and digits ICU gives the locale. Texts are exact to the second. Cheap to copy; copies share
+/// the ICU format, which is made when a date is first written or read.
 class Culture {
 public:
     /// Name of the ISO 8601 form ("2025-03-03T14:05:09") as ParseAny reports it.
@@ -45,8 +46,12 @@ public:
     std::optional<ParsedDate> ParseAny(std::string_view text) const;
 
 private:
+    struct LazyFormat;
+
+    const detail::IcuDateFormat& IcuFormat() const;
+
     std::string name_;
-    std::shared_ptr<const detail::IcuDateFormat> format_;
+    std::shared_ptr<LazyFormat> format_;
 };
 
 }  // namespace engine

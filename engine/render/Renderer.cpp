@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "engine/assets/Sprite.h"
 #include "engine/object/GameObject.h"
@@ -57,6 +59,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
     SDL_GetRendererOutputSize(&target_, &width_, &height_);
+    std::vector<std::jthread> decoders;
     SDL_RenderSetClipRect(&target_, nullptr);
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
@@ -65,6 +68,7 @@ void Renderer::Draw() {
     if (const std::uint64_t scene = ObjectTree::Current().EndedScenes(); scene != spritesScene_) {
         sprites_.clear();
         spritesScene_ = scene;
+        decoders = StartDecodes();
     }
 
     GameObject* selected = EventSystem::Current().CurrentSelected();
@@ -75,14 +79,57 @@ void Renderer::Draw() {
         blinkSince_ = Time::UnscaledSinceStart();
     }
 
-    for (GameObject* root : GameObject::SceneRoots()) {
-        const auto* canvas = root->GetComponent<Canvas>();
-        if (canvas && canvas->IsActiveAndEnabled()) DrawTree(*root, Matrix4(1.0f), std::nullopt);
-    }
+    DrawRoots();
+    decodes_.clear();
     SDL_RenderSetClipRect(&target_, nullptr);
     // Fonts drop the atlases of sizes no longer used; their textures go too. One drawn again is remade.
     std::erase_if(atlases_, [](const auto& entry) { return !entry.second.drawn; });
     for (auto& [atlas, texture] : atlases_) texture.drawn = false;
+}
+
+/// Sprites decoded by whichever thread takes the next one.
+struct Renderer::DecodeWork {
+    explicit DecodeWork(std::vector<const Sprite*> toDecode) : sprites(std::move(toDecode)), results(sprites.size()) {}
+
+    void Run() {
+        for (std::size_t index = next++; index < sprites.size(); index = next++) {
+            try {
+                results[index].set_value(sprites[index]->Decode());
+            } catch (...) {
+                results[index].set_exception(std::current_exception());
+            }
+        }
+    }
+
+    const std::vector<const Sprite*> sprites;
+    std::vector<std::promise<Sprite::SurfacePtr>> results;
+    std::atomic<std::size_t> next = 0;
+};
+
+void Renderer::DrawRoots() {
+    for (GameObject* root : GameObject::SceneRoots()) {
+        const auto* canvas = root->GetComponent<Canvas>();
+        if (canvas && canvas->IsActiveAndEnabled()) DrawTree(*root, Matrix4(1.0f), std::nullopt);
+    }
+}
+
+std::vector<std::jthread> Renderer::StartDecodes() {
+    std::vector<const Sprite*> sprites;
+    gathering_ = &sprites;
+    DrawRoots();
+    gathering_ = nullptr;
+    decodes_.clear();
+    // A scene's sprites are most of its first frame's work, and each decodes on its own.
+    const std::size_t count = std::min<std::size_t>(sprites.size(), std::thread::hardware_concurrency());
+    std::vector<std::jthread> decoders;
+    if (count < 2) return decoders;
+    // Loads libpng's hooks once, before the threads would.
+    IMG_Init(IMG_INIT_PNG);
+    auto work = std::make_shared<DecodeWork>(std::move(sprites));
+    for (std::size_t index = 0; index < work->sprites.size(); ++index)
+        decodes_[work->sprites[index]] = work->results[index].get_future();
+    for (std::size_t decoder = 0; decoder < count; ++decoder) decoders.emplace_back([work] { work->Run(); });
+    return decoders;
 }
 
 void Renderer::DrawTree(GameObject& object, const Matrix4& parentToWorld, Clip clip) {
@@ -130,6 +177,7 @@ std::optional<SDL_Rect> Renderer::FrameBounds(const GameObject& object, const Ma
 
 void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip& clip) {
     if (auto* text = dynamic_cast<Text*>(&graphic)) {
+        if (gathering_) return;
         GlyphAtlas* atlas = nullptr;
         const Mesh* glyphs = LayOut(*text, atlas);
         SDL_Texture* texture = glyphs ? TextureOf(*atlas) : nullptr;
@@ -139,6 +187,11 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
         return;
     }
     const auto* image = dynamic_cast<Image*>(&graphic);
+    if (gathering_) {
+        // Each sprite once: the look-up of started decodes doubles as the set of those gathered.
+        if (image && image->sprite && decodes_.try_emplace(image->sprite).second) gathering_->push_back(image->sprite);
+        return;
+    }
     SDL_Texture* texture = nullptr;
     if (image && image->sprite) {
         texture = TextureOf(*image->sprite);
@@ -193,7 +246,8 @@ SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
     // The decoded pixels live only until the texture holds them.
     Sprite::SurfacePtr pixels;
     try {
-        pixels = sprite.Decode();
+        const auto started = decodes_.find(&sprite);
+        pixels = started != decodes_.end() ? started->second.get() : sprite.Decode();
     } catch (const Fault& fault) {
         Debug::LogError("sprite '" + sprite.Name() + "' draws nothing: " + fault.what());
         return nullptr;

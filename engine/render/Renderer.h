@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include <SDL_render.h>
 
+#include "engine/assets/Sprite.h"
 #include "engine/object/Math.h"
 #include "engine/object/Object.h"
 #include "engine/ui/Mesh.h"
@@ -20,7 +23,6 @@ class GameObject;
 class GlyphAtlas;
 class Graphic;
 class InputField;
-class Sprite;
 class Text;
 
 /// Draws the interface of the loaded scenes into an SDL renderer: every root with a running `Canvas`, in
@@ -30,7 +32,8 @@ class Text;
 /// field shows a blinking caret.
 ///
 /// A sprite is decoded when it is first drawn and held only as its texture; a sprite that cannot be decoded
-/// is logged once and draws nothing. The textures go with the scene that drew them.
+/// is logged once and draws nothing. The textures go with the scene that drew them. The first frame of a
+/// scene decodes the sprites it draws side by side on worker threads.
 class Renderer {
 public:
     /// Observes both; they must outlive the renderer.
@@ -66,7 +69,13 @@ private:
     /// Nothing: the whole frame.
     using Clip = std::optional<SDL_Rect>;
 
+    struct DecodeWork;
+
     void DrawTree(GameObject& object, const Matrix4& parentToWorld, Clip clip);
+    /// Walks the trees as a draw does and starts decoding, on threads that end once all are done, every
+    /// sprite that the draw will decode.
+    std::vector<std::jthread> StartDecodes();
+    void DrawRoots();
     void DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip& clip);
     /// The text's glyph mesh laid out against the atlas as it is after the layout; null when the font has no
     /// atlas (the fixed font draws nothing).
@@ -84,8 +93,11 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
+    /// While `StartDecodes` walks: the sprites to decode, in drawing order.
+    std::vector<const Sprite*>* gathering_ = nullptr;
+    std::unordered_map<const Sprite*, std::future<Sprite::SurfacePtr>> decodes_;
     /// The scene whose sprites `sprites_` holds, as a count of ended scenes.
-    std::uint64_t spritesScene_ = 0;
+    std::optional<std::uint64_t> spritesScene_;
     std::unordered_map<const GlyphAtlas*, AtlasTexture> atlases_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

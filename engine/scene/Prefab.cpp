@@ -181,7 +181,11 @@ void Prefab::RegisterAssetReader() {
 }
 
 const GameObject& Prefab::PrototypeHolder() const {
-    if (!prototypeHolder_) prototypeHolder_ = TreeBuilder(name_).Build(data_);
+    if (!prototypeHolder_) {
+        prototypeHolder_ = TreeBuilder(name_).Build(data_);
+        // Only the prototype is copied from now on.
+        data_ = nullptr;
+    }
     return *prototypeHolder_;
 }
 

@@ -45,7 +45,8 @@ private:
     const GameObject& PrototypeHolder() const;
 
     std::string name_;
-    nlohmann::ordered_json data_;
+    /// Null once the prototype is built.
+    mutable nlohmann::ordered_json data_;
     mutable std::unique_ptr<GameObject> prototypeHolder_;
 };
 

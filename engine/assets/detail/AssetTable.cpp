@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
 
 namespace engine::detail {
@@ -17,6 +18,7 @@ struct KindEntry {
     std::vector<std::string_view> extensions;
     AssetTable::Reader read;
     std::string_view sidecar{};
+    bool readOnDemand = false;
 };
 
 template <class T>
@@ -29,7 +31,7 @@ AssetTable::Reader ReaderOf() {
 std::array<KindEntry, assetKindCount>& Kinds() {
     // In the order of `AssetKind`.
     static std::array<KindEntry, assetKindCount> kinds{{
-        {AssetKind::Template, "template", {".json"}, nullptr},
+        {AssetKind::Template, "template", {".json"}, nullptr, {}, true},
         {AssetKind::Sprite, "sprite", {".png"}, ReaderOf<Sprite>(), ".meta"},
         {AssetKind::AudioClip, "audio clip", {".wav", ".ogg"}, ReaderOf<AudioClip>()},
         {AssetKind::TextAsset, "text asset", {".txt"}, ReaderOf<TextAsset>()},
@@ -72,13 +74,45 @@ std::vector<std::string_view> AssetTable::ExtensionsOf(AssetKind kind) {
     return EntryOf(kind).extensions;
 }
 
-void AssetTable::Add(const std::filesystem::path& file, std::string name) {
-    const auto kind = KindOfFile(file);
+namespace {
+
+const KindEntry& ReadableEntryOf(const std::filesystem::path& file) {
+    const auto kind = AssetTable::KindOfFile(file);
     if (!kind) throw Fault("'" + file.string() + "' is not an asset file");
     const KindEntry& entry = EntryOf(*kind);
     if (!entry.read) throw Fault("no reader for " + std::string(entry.name) + " files such as '" + file.string() + "'");
+    return entry;
+}
+
+}  // namespace
+
+void AssetTable::Add(const std::filesystem::path& file, std::string name) {
+    const KindEntry& entry = ReadableEntryOf(file);
     Asset asset = entry.read(file, name);
-    maps_[static_cast<std::size_t>(*kind)][std::move(name)] = std::move(asset);
+    maps_[static_cast<std::size_t>(entry.kind)][std::move(name)] = {std::move(asset), {}};
+}
+
+void AssetTable::AddOnDemand(const std::filesystem::path& file, std::string name) {
+    const KindEntry& entry = ReadableEntryOf(file);
+    if (!entry.readOnDemand) return Add(file, std::move(name));
+    maps_[static_cast<std::size_t>(entry.kind)][std::move(name)] = {nullptr, file};
+}
+
+const void* AssetTable::FindAsset(AssetKind kind, std::string_view name) const {
+    auto& assets = maps_[static_cast<std::size_t>(kind)];
+    const auto found = assets.find(name);
+    if (found == assets.end()) return nullptr;
+    Entry& entry = found->second;
+    if (!entry.asset) {
+        try {
+            entry.asset = EntryOf(kind).read(entry.file, found->first);
+        } catch (const std::exception& error) {
+            Debug::LogError(owner_ + ": " + error.what());
+            assets.erase(found);
+            return nullptr;
+        }
+    }
+    return entry.asset.get();
 }
 
 }  // namespace engine::detail

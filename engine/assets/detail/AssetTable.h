@@ -49,6 +49,9 @@ std::string_view KindName(AssetKind kind);
 /// .ogg audio clip, .txt text, .font font.
 class AssetTable {
 public:
+    /// `owner` names the table in the log ("bundle 'prefab'").
+    explicit AssetTable(std::string owner = {}) : owner_(std::move(owner)) {}
+
     using Asset = std::shared_ptr<const void>;
     /// Reads a file as one kind of asset; throws `Fault` when it does not read as that kind.
     using Reader = std::function<Asset(const std::filesystem::path& file, std::string name)>;
@@ -65,16 +68,27 @@ public:
     /// Reads `file` as the asset its extension names and keeps it under `name`, replacing an asset of
     /// the same kind and name. Throws `Fault` when the file does not read as that kind.
     void Add(const std::filesystem::path& file, std::string name);
+    /// As `Add`, but a template is only noted and read when it is first found: a bundle holds far more of
+    /// them than a screen uses. One that does not read then is logged under the owner and stays missing.
+    void AddOnDemand(const std::filesystem::path& file, std::string name);
 
     template <class T>
     const T* Find(std::string_view name) const {
-        const auto& assets = maps_[static_cast<std::size_t>(KindOf<T>())];
-        const auto it = assets.find(name);
-        return it == assets.end() ? nullptr : static_cast<const T*>(it->second.get());
+        return static_cast<const T*>(FindAsset(KindOf<T>(), name));
     }
 
 private:
-    std::array<std::map<std::string, Asset, std::less<>>, assetKindCount> maps_;
+    struct Entry {
+        /// Null until a file noted on demand is read.
+        Asset asset;
+        std::filesystem::path file;
+    };
+
+    const void* FindAsset(AssetKind kind, std::string_view name) const;
+
+    std::string owner_;
+    // Found entries are read in place.
+    mutable std::array<std::map<std::string, Entry, std::less<>>, assetKindCount> maps_;
 };
 
 }  // namespace engine::detail

@@ -40,7 +40,7 @@ bool BundleLoad::Step() {
         if (next_ < files_.size()) {
             const auto& file = files_[next_++];
             try {
-                bundle_->assets_.Add(file, file.stem().string());
+                bundle_->assets_.AddOnDemand(file, file.stem().string());
             } catch (const std::exception& error) {
                 Debug::LogError("bundle '" + name_ + "': " + error.what());
             }

@@ -353,10 +353,15 @@ TEST_F(RendererTest, ASpriteIsDecodedWhenFirstDrawnAndHeldUntilItsSceneEnds) {
     const auto file = folder.Root() / "picture.png";
     AssetFolder::WritePng(file, 8, 8);  // (200, 100, 50)
     const auto sprite = engine::Sprite::FromFile(file, "picture");
+    // A second sprite, so that a scene's first frame decodes side by side.
+    const auto otherFile = folder.Root() / "other.png";
+    AssetFolder::WritePng(otherFile, 8, 8);
+    const auto other = engine::Sprite::FromFile(otherFile, "other");
     const auto showPicture = [&] {
         GameObject* canvas = quintile::test::MakeCanvas();
         Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
         Box("Picture", canvas, {100, 100}, {200, 200}, Color::White())->sprite = sprite.get();
+        Box("Other", canvas, {500, 100}, {200, 200}, Color::White())->sprite = other.get();
     };
     showPicture();
     harness.Step();
@@ -386,6 +391,7 @@ TEST_F(RendererTest, ASpriteIsDecodedWhenFirstDrawnAndHeldUntilItsSceneEnds) {
     harness.Step();
     engine::Debug::RemoveHook(hook);
     EXPECT_TRUE(Near(At({200, 200}), grey)) << "a sprite that does not decode draws nothing";
+    EXPECT_TRUE(Near(At({600, 200}), {200, 100, 50, 255})) << "and the others of its frame still draw";
     ASSERT_EQ(errors.size(), 1u) << "and says so once";
     EXPECT_NE(errors[0].find("picture"), std::string::npos);
 }

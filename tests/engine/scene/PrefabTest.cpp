@@ -6,6 +6,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/RectTransform.h"
+#include "engine/runtime/Debug.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/AssetFolder.h"
 #include "tests/support/TemplateComponents.h"
@@ -146,6 +147,24 @@ TEST_F(PrefabTest, MissingTemplateOrSpriteIsATypedFault) {
             EXPECT_THAT(fault.what(), HasSubstr("template 'P', object 'P', component TestImage, field 'sprite'"));
         }
     }
+}
+
+TEST_F(PrefabTest, ABundleTemplateIsReadWhenFirstAskedForAndOneThatIsNotJsonIsLoggedOnceAndMissing) {
+    AssetFolder::WriteText(assets.Bundle("prefab") / "Broken.json", "{not json");
+    std::vector<std::string> errors;
+    const engine::Debug::HookId hook =
+        engine::Debug::AddLogHook([&](const std::string& message, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(message);
+        });
+    const AssetBundle& bundle = AssetBundle::Load("prefab");
+    EXPECT_THAT(errors, testing::IsEmpty()) << "nothing is parsed with the bundle";
+    std::filesystem::remove(assets.Bundle("prefab") / "Panel.json");
+    EXPECT_THROW(bundle.LoadAsset<Prefab>("Panel"), MissingAssetFault) << "the file is read when asked for";
+    for (int ask = 0; ask < 2; ++ask) EXPECT_THROW(bundle.LoadAsset<Prefab>("Broken"), MissingAssetFault);
+    EXPECT_THAT(errors, testing::ElementsAre(
+                            HasSubstr("bundle 'prefab'"),
+                            testing::AllOf(HasSubstr("bundle 'prefab'"), HasSubstr("template 'Broken' is not JSON"))));
+    engine::Debug::RemoveHook(hook);
 }
 
 TEST_F(PrefabTest, BadDataIsAFaultNamingTheSpot) {
