@@ -93,6 +93,10 @@ std::string_view HostScene(std::string_view templateName) {
     return std::find(board.begin(), board.end(), templateName) != board.end() ? "Game" : "Main";
 }
 
+bool IsPartOfAnotherScreen(std::string_view name) {
+    return name == "Element" || name == "Task";
+}
+
 void ShowTemplate(const std::string& name) {
     if (HostScene(name) == "Game") {
         // Past the first game, whose rules page would sit under the template.

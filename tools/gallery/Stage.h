@@ -25,6 +25,10 @@ void RemoveBoardIntro();
 /// others.
 std::string_view HostScene(std::string_view templateName);
 
+/// Whether the game opens template `name` only as a part of another screen (a tile of the board, a row of
+/// the task list), whose picture shows it.
+bool IsPartOfAnotherScreen(std::string_view name);
+
 /// Opens the template in its host scene the way the game opens a screen, under the screen layer.
 void ShowTemplate(const std::string& name);
 

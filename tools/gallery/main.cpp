@@ -10,6 +10,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,11 @@ std::vector<Shot> ScreenShots(const fs::path& assetRoot) {
     };
     if (fs::exists(assetRoot / "Loading.json")) scene("Loading");
     for (const std::string& name : Stems(assetRoot / "Android" / "scene")) scene(name);
+    // A template that a page opens initialised would show bare placeholders on its own page.
+    std::set<std::string> shownByPages;
+    for (const gallery::Page& page : gallery::Pages()) shownByPages.insert(page.shows.begin(), page.shows.end());
     for (const std::string& name : Stems(assetRoot / "Android" / "prefab")) {
+        if (shownByPages.contains(name) || gallery::IsPartOfAnotherScreen(name)) continue;
         shots.push_back({name, [name](const PageContext&) { gallery::ShowTemplate(name); }});
     }
     for (const gallery::Page& page : gallery::Pages()) {
