@@ -97,6 +97,7 @@ bool Render(const PageContext& context, const Entry& entry, const fs::path& data
     settings.region = std::string(entry.region);
     try {
         engine::Engine engine(settings);
+        gallery::ResetChance();
         engine.Scenes().AddSource(engine::SceneSources::FromFolder(context.assetRoot));
         engine.Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
         LanguageManager::GetInstance().LoadLanguage();
@@ -104,7 +105,7 @@ bool Render(const PageContext& context, const Entry& entry, const fs::path& data
         build(context);
         for (int frame = 0; frame < framesPerShot; ++frame) {
             window.HandleEvents();
-            engine.Step(secondsPerFrame);
+            gallery::Step(secondsPerFrame);
         }
         return window.GetRenderer().SaveScreenshot(file);
     } catch (const std::exception& fault) {

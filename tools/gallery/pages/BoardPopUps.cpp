@@ -8,7 +8,6 @@
 #include "board/PPFly.h"
 #include "board/ToolsLayer.h"
 #include "core/PoolManager.h"
-#include "engine/main/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "model/GameManager.h"
@@ -32,7 +31,7 @@ void OpenBoard(bool restored, bool rules) {
 }
 
 void Run(float seconds) {
-    for (float left = seconds; left > 0.0f; left -= 0.1f) engine::Engine::Current().Step(0.1f);
+    for (float left = seconds; left > 0.0f; left -= 0.1f) gallery::Step(0.1f);
 }
 
 struct BoardPage {
