@@ -151,7 +151,7 @@ TEST_F(ScreensTest, AResizedWindowKeepsTheCountersToolsAndBoardWhole) {
         harness, {"Setting_Btn", "Amz_Btn", "Score_Text", "Well", "Prop_1", "Prop_3", "Task", "Spin_Btn"});
 }
 
-TEST_F(ScreensTest, TheTickerShopAndAirdropFollowAResizedWindow) {
+TEST_F(ScreensTest, TheHeaderBandTickerShopAndAirdropFollowAResizedWindow) {
     GameManager::GetInstance().switchState = 1;
     OpenBoard();
     GameManager::GetInstance().ShowGameObject("ShopLayer");
@@ -169,6 +169,9 @@ TEST_F(ScreensTest, TheTickerShopAndAirdropFollowAResizedWindow) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         const auto screenWidth = static_cast<float>(width);
         const auto screenHeight = static_cast<float>(height);
+        const engine::Rect header = rectOf("Top_Up", "Header");
+        EXPECT_LE(header.x, 0.01f) << "the header band leaves no bare strip at the sides";
+        EXPECT_GE(header.x + header.width, screenWidth - 0.01f);
         const engine::Rect strip = rectOf("BulletinBar");
         EXPECT_NEAR(strip.x, 0.0f, 0.5f) << "the ticker strip runs from edge to edge";
         EXPECT_NEAR(strip.width, screenWidth, 0.5f);
