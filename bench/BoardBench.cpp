@@ -8,10 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "app/GameComponents.h"
 #include "bench/BareSdlCopies.h"
-#include "board/BoardComponents.h"
 #include "board/GameScene.h"
-#include "core/CoreComponents.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
@@ -22,9 +21,6 @@
 #include "engine/ui/Screen.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
-#include "model/ModelComponents.h"
-#include "sdk/SdkComponents.h"
-#include "text/TextComponents.h"
 
 namespace {
 
@@ -33,11 +29,7 @@ namespace {
 class BoardInPlay {
 public:
     BoardInPlay() {
-        RegisterCoreComponents();
-        RegisterModelComponents();
-        RegisterSdkComponents();
-        RegisterTextComponents();
-        RegisterBoardComponents();
+        RegisterGameComponents();
         harness_.GetEngine().Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
         GameModel::GetInstance().Init();
         GameModel::GetInstance().GameData().isGuide = false;

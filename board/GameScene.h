@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/CreatePos.h"
+#include "board/Grid.h"
 #include "cashout/CashOutCountdown.h"
 #include "core/BasePanel.h"
 #include "engine/object/Math.h"
@@ -13,7 +14,6 @@
 #include "engine/tween/Tween.h"
 
 class Element;
-class Grid;
 struct GameDataInfo;
 struct ItemInfo;
 struct TaskInfo;
@@ -34,7 +34,6 @@ class Transform;
 /// whole time and the saved board is written only between chains.
 class GameScene : public BasePanel {
 public:
-    static constexpr int boardSize = 5;
     /// Row spacing of the slots; a new tile starts (5 − y) rows above its slot.
     static constexpr float rowHeight = 160.0f;
     static constexpr int maxHearts = 5;
@@ -52,14 +51,11 @@ public:
     void ShowRateUS();
     /// Opens the airdrop while the cash features are on; it runs as a delayed call on this screen.
     void AirDrop();
-    /// The counter roll of a payout landing here: `plain` for gold, otherwise money in the form's format.
-    void DataUpdateAnimation(engine::Text& label, float start, float end, bool plain);
-    void DataUpdateAnimation(engine::Text& label, int start, int end, bool plain);
 
     // Board.
     engine::Transform* elementParent = nullptr;
-    std::array<std::array<engine::Transform*, boardSize>, boardSize> gridSlots{};
-    std::array<std::array<Element*, boardSize>, boardSize> elementGrid{};
+    std::array<std::array<engine::Transform*, Grid::boardSize>, Grid::boardSize> gridSlots{};
+    std::array<std::array<Element*, Grid::boardSize>, Grid::boardSize> elementGrid{};
     std::vector<int> lvPool;
     bool isLoadMap = false;
 
@@ -149,6 +145,8 @@ private:
     void FindCoherentCreate(int x, int y);
     void PlaceCoherentGroup(int level);
     void EndSteeredRefill();
+    /// Swaps to wait before the next run of steered refills.
+    static int NewCoherentDelay();
     void Drop(bool restartsIdleWatch);
     /// Levels that a fill must avoid next to a cell: its left, lower and right tiles.
     void RemoveNeighbourLevels(int x, int y);

@@ -3,16 +3,12 @@
 #include "core/AudioManager.h"
 #include "core/ScenesMgr.h"
 #include "engine/runtime/Debug.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "sdk/SDKTool.h"
 
 void TipsLayer::Awake() {
-    mask = GameManager::GetInstance().ShowMask();
-    engine::Transform* tip = GetTransform();
-    tip->SetSiblingIndex(tip->GetSiblingIndex() + 1);
+    life.TakeMask(*this);
     WireButton(2, &TipsLayer::OnClickYes);
     WireButton(3, &TipsLayer::OnClickNo);
     SDKTool::GetInstance().PpRewardPageImpression();
@@ -28,17 +24,12 @@ void TipsLayer::WireButton(int childIndex, void (TipsLayer::*handler)()) {
 }
 
 void TipsLayer::Start() {
-    engine::Tween::Scale(GetTransform(), 1.0f, 0.5f).SetEase(engine::Ease::OutBack);
-}
-
-void TipsLayer::HideTip() {
-    if (mask) GameManager::GetInstance().HideMask(mask.Get(), 0.0f);
-    engine::Tween::Scale(GetTransform(), 0.0f, 0.3f);
+    life.ScaleIn();
 }
 
 void TipsLayer::OnClickYes() {
     AudioManager::GetInstance().Click();
-    HideTip();
+    life.Close();
 }
 
 void TipsLayer::OnClickNo() {
@@ -51,7 +42,7 @@ void TipsLayer::OnClickNo() {
 
 void TipsLayer::RestartBoard() {
     engine::Debug::Log("resume tip: video watched, dealing a new board");
-    HideTip();
+    life.Close();
     GameModel::GetInstance().elementList.clear();
     ScenesMgr::GetInstance().LoadScene("Game");
 }

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/PopUpLife.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/GameObject.h"
 
 /// The resume tip over a restored board: "Yes" (the third child's button) goes on with it, "No" (the
 /// fourth child's) costs a video and starts a new board.
 class TipsLayer : public engine::Behaviour {
 public:
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<TipsLayer>(*this); }
-
-    engine::WeakRef<engine::GameObject> mask;
 
     void OnClickYes();
     void OnClickNo();
@@ -20,6 +18,7 @@ protected:
 
 private:
     void WireButton(int childIndex, void (TipsLayer::*handler)());
-    void HideTip();
     void RestartBoard();
+
+    PopUpLife life;
 };

@@ -5,16 +5,16 @@
 #include "engine/runtime/Debug.h"
 #include "model/LanguageManager.h"
 
-void AccountForm::Bind(BasePanel& panel) {
-    panel_ = &panel;
-    emailInput = panel.GetControl<engine::InputField>("Email");
-    confirmInput = panel.GetControl<engine::InputField>("Confirm");
+void AccountForm::Bind(BasePanel& owner) {
+    panel = &owner;
+    emailInput = owner.GetControl<engine::InputField>("Email");
+    confirmInput = owner.GetControl<engine::InputField>("Confirm");
     if (!emailInput || !confirmInput) {
-        engine::Debug::LogError(panel.GetGameObject()->name + " lacks the input field 'Email' or 'Confirm'");
+        engine::Debug::LogError(owner.GetGameObject()->name + " lacks the input field 'Email' or 'Confirm'");
         return;
     }
-    emailInput->onEndEdit.AddListener([this](const std::string& text) { EmailCheck(text); }, &panel);
-    confirmInput->onEndEdit.AddListener([this](const std::string& text) { ConfirmCheck(text); }, &panel);
+    emailInput->onEndEdit.AddListener([this](const std::string& text) { EmailCheck(text); }, &owner);
+    confirmInput->onEndEdit.AddListener([this](const std::string& text) { ConfirmCheck(text); }, &owner);
 }
 
 bool AccountForm::IsWellFormed(const std::string& account) {
@@ -48,5 +48,5 @@ std::string AccountForm::Confirmed() const {
 }
 
 void AccountForm::ShowHint(const std::string& hint, bool shown) const {
-    if (panel_) cashout::SetShown(*panel_, hint, shown);
+    if (panel) cashout::SetShown(*panel, hint, shown);
 }

@@ -12,7 +12,7 @@
 class AccountForm {
 public:
     /// Finds "Email" and "Confirm" on the panel and hooks the checks to the end of their editing.
-    void Bind(BasePanel& panel);
+    void Bind(BasePanel& owner);
 
     /// English: an "@" at index 2 up to length − 4 and a "." anywhere; other entries: 9 characters or more.
     static bool IsWellFormed(const std::string& account);
@@ -35,5 +35,5 @@ public:
 private:
     void ShowHint(const std::string& hint, bool shown) const;
 
-    const BasePanel* panel_ = nullptr;
+    const BasePanel* panel = nullptr;
 };

@@ -10,11 +10,11 @@
 
 void AccountLayer::Awake() {
     BasePanel::Awake();
-    life_.TakeMask(*this);
+    life.TakeMask(*this);
 }
 
 void AccountLayer::Start() {
-    life_.ScaleIn();
+    life.ScaleIn();
 }
 
 void AccountLayer::Init(const std::string& kind, int amount) {
@@ -35,7 +35,7 @@ void AccountLayer::Init(const std::string& kind, int amount) {
 void AccountLayer::OnClick(const std::string& name) {
     AudioManager::GetInstance().Click();
     if (name == "Close_Btn") {
-        life_.Close();
+        life.Close();
     } else if (name == "Confirm_Btn") {
         if (!form.Accepted()) {
             cashout::Toast("Input error,please re-enter!", 56);
@@ -45,6 +45,6 @@ void AccountLayer::OnClick(const std::string& name) {
         (type == "Paypal" ? model.GameData().ppAccount : model.GameData().amzAccount) = form.Confirmed();
         model.SaveGameData();
         EventCenter::GetInstance().EventTrigger(ACCOUNT_CHANGE);
-        life_.Close();
+        life.Close();
     }
 }

@@ -24,5 +24,5 @@ protected:
     void OnClick(const std::string& name) override;
 
 private:
-    PopUpLife life_;
+    PopUpLife life;
 };

@@ -64,8 +64,8 @@ void BulletinBar::PlaceLineEnds() {
 }
 
 void BulletinBar::OnEnable() {
-    if (GameManager::GetInstance().switchState != 1 || running_) return;
-    running_ = true;
+    if (GameManager::GetInstance().switchState != 1 || running) return;
+    running = true;
     isTop = true;
     msgList.clear();
     tweenList.clear();
@@ -76,8 +76,8 @@ void BulletinBar::OnEnable() {
 }
 
 void BulletinBar::OnDisable() {
-    if (!running_) return;
-    running_ = false;
+    if (!running) return;
+    running = false;
     EventCenter::GetInstance().RemoveEventListeners(*this);
     MonoManager::GetInstance().RemoveFixedUpdateListener({this, &BulletinBar::MyFixedUpdate});
 }

@@ -46,5 +46,5 @@ private:
     static void Park(engine::GameObject& line);
     std::string LineText(int amount, int minutes) const;
 
-    bool running_ = false;
+    bool running = false;
 };

@@ -22,12 +22,12 @@ constexpr const char* specialKey = "Specoial";
 
 }  // namespace
 
-void CashOutCountdown::Attach(engine::GameObject& button, std::function<void()> afterRestart) {
-    button_ = &button;
-    engine::Transform* label = button.GetTransform()->Find("CO_CD");
-    label_ = label ? label->GetGameObject()->GetComponent<engine::Text>() : nullptr;
-    if (!label_) engine::Debug::LogError("cash-out button '" + button.name + "' has no text 'CO_CD'");
-    afterRestart_ = std::move(afterRestart);
+void CashOutCountdown::Attach(engine::GameObject& cashOutButton, std::function<void()> afterEachRestart) {
+    button = &cashOutButton;
+    engine::Transform* labelNode = cashOutButton.GetTransform()->Find("CO_CD");
+    label = labelNode ? labelNode->GetGameObject()->GetComponent<engine::Text>() : nullptr;
+    if (!label) engine::Debug::LogError("cash-out button '" + cashOutButton.name + "' has no text 'CO_CD'");
+    afterRestart = std::move(afterEachRestart);
 }
 
 void CashOutCountdown::StartActivity() {
@@ -76,7 +76,7 @@ void CashOutCountdown::CashOutCD() {
             }
         }
     }
-    if (IsMenu() && afterRestart_) afterRestart_();
+    if (IsMenu() && afterRestart) afterRestart();
 }
 
 void CashOutCountdown::CashOutUpdate() {
@@ -155,7 +155,7 @@ void CashOutCountdown::COBtnAnimation() {
         order->endTime = StoredTime::Write(coDate);
         model.SavePaypalData();
     }
-    if (!coBtn && button_) coBtn = button_->GetRectTransform();
+    if (!coBtn && button) coBtn = button->GetRectTransform();
     if (!coBtn) return;
     engine::Sequence::Create()
         .AppendInterval(2.5f)
@@ -165,7 +165,7 @@ void CashOutCountdown::COBtnAnimation() {
 
 void CashOutCountdown::COTimeChange() {
     Stop();
-    if (label_) label_->text.clear();
+    if (label) label->text.clear();
     CashOutCD();
 }
 
@@ -179,35 +179,35 @@ void CashOutCountdown::UpdateSpecialData(SpecialEventData& data) {
     }
 }
 
-void CashOutCountdown::AddEventListener(const engine::Object& host) {
+void CashOutCountdown::AddEventListener(const engine::Object& owner) {
     auto& bus = EventCenter::GetInstance();
-    bus.AddEventListener(CO_BTN_ANIMATION, engine::Delegate<>(this, &CashOutCountdown::COBtnAnimation).OwnedBy(&host));
-    bus.AddEventListener(CO_TIME_CHANGE, engine::Delegate<>(this, &CashOutCountdown::COTimeChange).OwnedBy(&host));
+    bus.AddEventListener(CO_BTN_ANIMATION, engine::Delegate<>(this, &CashOutCountdown::COBtnAnimation).OwnedBy(&owner));
+    bus.AddEventListener(CO_TIME_CHANGE, engine::Delegate<>(this, &CashOutCountdown::COTimeChange).OwnedBy(&owner));
     bus.AddEventListener<SpecialEventData&>(
         UPDATE_SPECIAL_DATA,
-        engine::Delegate<SpecialEventData&>(this, &CashOutCountdown::UpdateSpecialData).OwnedBy(&host));
+        engine::Delegate<SpecialEventData&>(this, &CashOutCountdown::UpdateSpecialData).OwnedBy(&owner));
 }
 
 void CashOutCountdown::StartTicker() {
     // A second restart while counting must not make the ticker run twice per step.
-    if (ticking_) return;
-    ticking_ = true;
+    if (ticking) return;
+    ticking = true;
     MonoManager::GetInstance().AddFixedUpdateListener({this, &CashOutCountdown::CashOutUpdate});
 }
 
 void CashOutCountdown::Stop() {
-    if (!ticking_) return;
-    ticking_ = false;
+    if (!ticking) return;
+    ticking = false;
     MonoManager::GetInstance().RemoveFixedUpdateListener({this, &CashOutCountdown::CashOutUpdate});
 }
 
 void CashOutCountdown::ShowLabel(bool totalHours) {
-    if (!label_) return;
+    if (!label) return;
     using Hours = cashout::ClockParts::Hours;
     const auto parts = cashout::ClockParts::Of(coSpan, totalHours ? Hours::Total : Hours::Component);
-    label_->text = parts.hours + ":" + parts.minutes + ":" + parts.seconds;
+    label->text = parts.hours + ":" + parts.minutes + ":" + parts.seconds;
 }
 
 void CashOutCountdown::SetButtonShown(bool shown) {
-    if (button_) button_->SetActive(shown);
+    if (button) button->SetActive(shown);
 }

@@ -21,14 +21,14 @@ class CashOutCountdown {
 public:
     enum class Host { Board, Menu };
 
-    explicit CashOutCountdown(Host host) : host_(host) {}
+    explicit CashOutCountdown(Host hostScene) : host(hostScene) {}
     /// A copy counts for the scene it is copied into; the ticker and listeners are not carried over.
-    CashOutCountdown(const CashOutCountdown& other) : CashOutCountdown(other.host_) {}
+    CashOutCountdown(const CashOutCountdown& other) : CashOutCountdown(other.host) {}
     CashOutCountdown& operator=(const CashOutCountdown&) = delete;
 
-    /// `button` carries the label "CO_CD"; `afterRestart` runs at the end of each restart that counts
+    /// `cashOutButton` carries the label "CO_CD"; `afterEachRestart` runs at the end of each restart that counts
     /// (the menu refreshes its chest button there).
-    void Attach(engine::GameObject& button, std::function<void()> afterRestart = {});
+    void Attach(engine::GameObject& cashOutButton, std::function<void()> afterEachRestart = {});
 
     /// The activity's start from a switch handler with the switch on and no end time yet: the end one day
     /// from now, saved, and the activity pop-up. The handler then runs `CashOutCD`.
@@ -42,8 +42,8 @@ public:
     void COTimeChange();
     void UpdateSpecialData(SpecialEventData& data);
 
-    /// Subscribes on behalf of `host`, the scene that owns the countdown: the listeners end with it.
-    void AddEventListener(const engine::Object& host);
+    /// Subscribes on behalf of `owner`, the scene that owns the countdown: the listeners end with it.
+    void AddEventListener(const engine::Object& owner);
     /// Takes the ticker off the relay.
     void Stop();
 
@@ -63,11 +63,11 @@ private:
     void EndActivityDay();
     /// Moves the special order to its next stage when its stage ran out.
     void StageStep();
-    bool IsMenu() const { return host_ == Host::Menu; }
+    bool IsMenu() const { return host == Host::Menu; }
 
-    Host host_;
-    engine::WeakRef<engine::GameObject> button_;
-    engine::WeakRef<engine::Text> label_;
-    std::function<void()> afterRestart_;
-    bool ticking_ = false;
+    Host host;
+    engine::WeakRef<engine::GameObject> button;
+    engine::WeakRef<engine::Text> label;
+    std::function<void()> afterRestart;
+    bool ticking = false;
 };

@@ -21,14 +21,14 @@ constexpr const char* specialKey = "Specoial";
 
 void CashOutLayer::Awake() {
     BasePanel::Awake();
-    life_.TakeMask(*this);
+    life.TakeMask(*this);
     if (!GameModel::GetInstance().umEvent.activity4)
         Analytics::Send("Activity4", "Show" + LanguageManager::GetInstance().countryTag);
 }
 
 void CashOutLayer::Start() {
     Init();
-    life_.ScaleIn();
+    life.ScaleIn();
 }
 
 void CashOutLayer::Init() {
@@ -54,7 +54,7 @@ void CashOutLayer::OnClick(const std::string& name) {
             model.SaveUMEvent();
             Analytics::Send("Activity4", "Close" + LanguageManager::GetInstance().countryTag);
         }
-        life_.Close();
+        life.Close();
     } else if (name == "Rebind_Btn") {
         model.GameData().ppAccount.clear();
         model.SaveGameData();
@@ -76,14 +76,14 @@ void CashOutLayer::Confirm() {
     SpecialEventData& special = model.specialData;
     // The pop-up goes at once after a cash-out; a second press in that frame, or a cash-out already made,
     // must not debit again.
-    if (confirmed_ || special.step == 5) return;
+    if (confirmed || special.step == 5) return;
     special.isConfirm = true;
     GameDataInfo& data = model.GameData();
     if (data.ppAccount.empty()) {
         OpenAccountForm();
         return;
     }
-    confirmed_ = true;
+    confirmed = true;
     const engine::DateTime now = engine::DateTime::Now();
     data.ppMoney -= static_cast<float>(special.num);
     model.SaveGameData();
@@ -100,7 +100,7 @@ void CashOutLayer::Confirm() {
     GameManager::GetInstance().ShowGameObject<SuccessfulRedeem>(
         "SuccessfulRedeem", [dollars](SuccessfulRedeem& panel) { panel.Init("Paypal", dollars, specialKey); });
     AudioManager::GetInstance().PlaySound("redeemSuccess");
-    life_.GiveMaskBack(0.0f);
+    life.GiveMaskBack(0.0f);
     EventCenter::GetInstance().EventTrigger(CLOSE_SPECOIAL_LAYER);
     engine::Object::Destroy(GetGameObject());
 }

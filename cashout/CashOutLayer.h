@@ -28,6 +28,6 @@ private:
     void OpenAccountForm() const;
     void Confirm();
 
-    PopUpLife life_;
-    bool confirmed_ = false;
+    PopUpLife life;
+    bool confirmed = false;
 };

@@ -26,7 +26,7 @@ T* RowPart(engine::Transform& row, int index) {
 
 void OrderRecordLayer::Awake() {
     BasePanel::Awake();
-    life_.TakeMask(*this);
+    life.TakeMask(*this);
     num = static_cast<int>(GameModel::GetInstance().OrderDic().Count());
     if (Infos) {
         engine::Transform* rows = Infos->GetTransform();
@@ -39,7 +39,7 @@ void OrderRecordLayer::Awake() {
 
 void OrderRecordLayer::Start() {
     UpdateOrderInfo();
-    life_.ScaleIn();
+    life.ScaleIn();
 }
 
 void OrderRecordLayer::UpdateOrderInfo() {
@@ -72,5 +72,5 @@ void OrderRecordLayer::UpdateOrderInfo() {
 
 void OrderRecordLayer::OnClick(const std::string& /*name*/) {
     AudioManager::GetInstance().Click();
-    life_.Close();
+    life.Close();
 }

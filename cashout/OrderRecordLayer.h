@@ -31,5 +31,5 @@ protected:
     void OnClick(const std::string& name) override;
 
 private:
-    PopUpLife life_;
+    PopUpLife life;
 };

@@ -32,7 +32,7 @@ void SendOnce(bool& flag, const std::string& name, const std::string& value) {
 void SpecoialLayer::Awake() {
     BasePanel::Awake();
     engine::Debug::Log("SpecoialLayer====");
-    life_.TakeMask(*this);
+    life.TakeMask(*this);
     GameModel& model = GameModel::GetInstance();
     endTime = model.specialData.endTime;
     auto& bus = EventCenter::GetInstance();
@@ -52,7 +52,7 @@ void SpecoialLayer::Init() {
         cashout::SetShown(*this, "IncorrectHint_1", false);
         cashout::SetShown(*this, "IncorrectHint_2", false);
         ShowCountdown();
-        counting_ = true;
+        counting = true;
         MonoManager::GetInstance().AddFixedUpdateListener({this, &SpecoialLayer::MyCtlUpdate});
         cashout::SetShown(*this, "Status_2", false);
         cashout::SetShown(*this, "Status_3", false);
@@ -98,7 +98,7 @@ void SpecoialLayer::Init() {
             model.SaveUMEvent();
         }
     }
-    life_.ScaleIn();
+    life.ScaleIn();
 }
 
 engine::Tween SpecoialLayer::Pulse(const std::string& control) const {
@@ -135,13 +135,13 @@ void SpecoialLayer::StartStayTracker(int tracker) {
     stayTime = 0.0f;
     stayStep = 1;
     index = tracker;
-    tracking_ = true;
+    tracking = true;
     MonoManager::GetInstance().AddFixedUpdateListener({this, &SpecoialLayer::ControllableUpdate});
 }
 
 void SpecoialLayer::StopStayTracker() {
-    if (!tracking_) return;
-    tracking_ = false;
+    if (!tracking) return;
+    tracking = false;
     MonoManager::GetInstance().RemoveFixedUpdateListener({this, &SpecoialLayer::ControllableUpdate});
 }
 
@@ -180,7 +180,7 @@ void SpecoialLayer::OnClick(const std::string& name) {
     UMEvent& flags = model.umEvent;
     if (name == "Close_Btn") {
         if (data.ppMoney >= 1000.0f) SendOnce(flags.activity3Close, "MoneyIn_Activity3_Close", "Close");
-        life_.Close();
+        life.Close();
     } else if (name == "Btn_1") {
         OpenForm();
         cashout::SetText(*this, "PP_Num_2", cashout::PaypalAmount(static_cast<float>(special.num), 0));
@@ -214,18 +214,18 @@ void SpecoialLayer::OnClick(const std::string& name) {
 }
 
 void SpecoialLayer::TopMost() {
-    life_.RaiseAboveAll();
+    life.RaiseAboveAll();
 }
 
 void SpecoialLayer::Close() {
-    life_.GiveMaskBack(0.0f);
+    life.GiveMaskBack(0.0f);
     engine::Object::Destroy(GetGameObject());
 }
 
 void SpecoialLayer::OnDestroy() {
     BasePanel::OnDestroy();
     auto& relay = MonoManager::GetInstance();
-    if (counting_) relay.RemoveFixedUpdateListener({this, &SpecoialLayer::MyCtlUpdate});
+    if (counting) relay.RemoveFixedUpdateListener({this, &SpecoialLayer::MyCtlUpdate});
     StopStayTracker();
     UMEvent& flags = GameModel::GetInstance().umEvent;
     if (!flags.stay30s || !flags.activity1First || !flags.activity1Confirm || !flags.activity2Stay) {

@@ -45,7 +45,7 @@ private:
     void StopStayTracker();
     void OpenForm();
 
-    PopUpLife life_;
-    bool counting_ = false;
-    bool tracking_ = false;
+    PopUpLife life;
+    bool counting = false;
+    bool tracking = false;
 };

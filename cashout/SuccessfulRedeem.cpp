@@ -35,11 +35,11 @@ std::string StagePrefix(const std::string& english, int id) {
 
 void SuccessfulRedeem::Awake() {
     BasePanel::Awake();
-    life_.TakeMask(*this);
+    life.TakeMask(*this);
 }
 
 void SuccessfulRedeem::Start() {
-    life_.ScaleIn();
+    life.ScaleIn();
 }
 
 void SuccessfulRedeem::Init(const std::string& kind, int amount, const std::string& ladderKey) {
@@ -103,8 +103,8 @@ void SuccessfulRedeem::StatusChange() {
         cashout::SetFill(*this, "Bar", static_cast<float>(24 - hours) / 24.0f);
         cashout::SetShown(*this, "InProgress", false);
         ShowReviewCountdown();
-        if (!ticking_) {
-            ticking_ = true;
+        if (!ticking) {
+            ticking = true;
             MonoManager::GetInstance().AddFixedUpdateListener({this, &SuccessfulRedeem::CD});
         }
         return;
@@ -145,12 +145,12 @@ void SuccessfulRedeem::ShowReviewCountdown() {
 
 void SuccessfulRedeem::OnClick(const std::string& /*name*/) {
     MarkSpecialSeen(true);
-    life_.Close();
+    life.Close();
 }
 
 void SuccessfulRedeem::OnDestroy() {
     BasePanel::OnDestroy();
-    if (ticking_) MonoManager::GetInstance().RemoveFixedUpdateListener({this, &SuccessfulRedeem::CD});
+    if (ticking) MonoManager::GetInstance().RemoveFixedUpdateListener({this, &SuccessfulRedeem::CD});
     MarkSpecialSeen(false);
 }
 

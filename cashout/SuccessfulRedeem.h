@@ -41,6 +41,6 @@ private:
     /// The special order's analytics flag, set once (with its event when the pop-up is closed).
     void MarkSpecialSeen(bool sendClose);
 
-    PopUpLife life_;
-    bool ticking_ = false;
+    PopUpLife life;
+    bool ticking = false;
 };

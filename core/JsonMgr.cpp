@@ -28,7 +28,7 @@ std::optional<JsonMgr::Source> JsonMgr::Read(const std::string& fileName) {
 }
 
 void JsonMgr::Write(const std::string& fileName, std::string text) {
-    if (held_.contains(fileName)) return;
+    if (held.contains(fileName)) return;
     // The record stays in memory, so a failed write is retried by its next save.
     engine::SaveQueue::Current().Write(UserFile(fileName), std::move(text));
 }
@@ -40,7 +40,7 @@ void JsonMgr::SetAside(const std::string& fileName, const Source& source, const 
         return;
     }
     if (engine::File::TryKeepAside(source.path, reason)) return;
-    held_.insert(fileName);
+    held.insert(fileName);
     engine::Debug::LogError(fileName + " keeps its defaults and is not saved in this run");
 }
 

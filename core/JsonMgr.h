@@ -7,6 +7,7 @@
 
 #include "core/BaseManager.h"
 #include "core/JsonType.h"
+#include "engine/runtime/Fault.h"
 #include "engine/runtime/JsonMapper.h"
 
 /// One JSON file per record: written to the per-user data folder, read from the package's read-only
@@ -43,7 +44,7 @@ private:
     void SetAside(const std::string& fileName, const Source& source, const std::string& reason);
 
     /// Bad files that could not be moved aside; saves leave them alone.
-    std::set<std::string> held_;
+    std::set<std::string> held;
 };
 
 template <class T>
@@ -58,7 +59,10 @@ T JsonMgr::LoadData(const std::string& fileName, JsonType type) {
     const std::optional<Source> source = Read(fileName);
     if (!source) return record;
     try {
-        engine::json::FromJson(engine::json::Parse(source->text), record, OptionsOf(type, fileName));
+        const auto parsed = engine::json::Parse(source->text);
+        // Reading null would give the defaults without a word; no save ever writes one.
+        if (parsed.is_null()) throw engine::Fault("the file holds no record, only null");
+        engine::json::FromJson(parsed, record, OptionsOf(type, fileName));
     } catch (const std::exception& error) {
         SetAside(fileName, *source, error.what());
         return T{};

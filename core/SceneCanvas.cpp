@@ -21,11 +21,11 @@ SceneCanvas& SceneCanvas::Current() {
 
 void SceneCanvas::RegisterAsCurrent() {
     CanvasSlot::GetInstance().registered = this;
-    registered_ = true;
+    registered = true;
 }
 
 SceneCanvas::~SceneCanvas() {
-    if (!registered_) return;
+    if (!registered) return;
     CanvasSlot& slot = CanvasSlot::GetInstance();
     if (slot.registered == this) slot.registered = nullptr;
 }

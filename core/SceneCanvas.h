@@ -29,5 +29,5 @@ protected:
     void RegisterAsCurrent();
 
 private:
-    bool registered_ = false;
+    bool registered = false;
 };

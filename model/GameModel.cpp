@@ -108,7 +108,7 @@ void GameModel::SeedEmailList() {
 }
 
 void GameModel::SaveGameData() {
-    JsonMgr::GetInstance().SaveData(gameData, "GameData", Mapper);
+    WriteGameData();
     UpdateGameInfo();
     static constexpr std::array<Milestone, 4> amazon{{
         {300, &UMEvent::amz300},
@@ -124,6 +124,10 @@ void GameModel::SaveGameData() {
     }};
     SendMilestone(gameData.amzMoney, amazon, "Amazon_Numer");
     SendMilestone(gameData.ppMoney, paypal, "PayPal_Numer");
+}
+
+void GameModel::WriteGameData() {
+    JsonMgr::GetInstance().SaveData(gameData, "GameData", Mapper);
 }
 
 void GameModel::SendMilestone(float balance, std::span<const Milestone> milestones, const std::string& eventName) {

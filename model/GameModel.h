@@ -31,6 +31,9 @@ public:
 
     /// Also sends the lowest unsent balance milestone of each kind.
     void SaveGameData();
+    /// Writes the game record's file without its update event: a payout is on disk while its counter still
+    /// shows the old balance.
+    void WriteGameData();
     void SaveSpinData();
     void SaveItemData();
     void SaveUMEvent();

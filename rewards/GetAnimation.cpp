@@ -30,6 +30,8 @@ void GetAnimation::Launch(const std::string& kind, float start, bool whole, std:
     startValue = start;
     wholeStart = whole;
     life.TakeMask(*this);
+    // The payer has raised the balance; it goes to disk with the payer's own mark, not after the flight.
+    GameModel::GetInstance().WriteGameData();
     const engine::Transform* root = GetTransform();
     flyNum = root->ChildCount();
     const auto index = static_cast<std::size_t>(LanguageManager::GetInstance().languageIndex);

@@ -14,7 +14,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "model/CounterRoll.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "model/LanguageManager.h"
@@ -135,14 +134,6 @@ void MainScene::RestartCountdown(bool startActivity) {
         if (startActivity) countdown.StartActivity();
         countdown.CashOutCD();
     });
-}
-
-void MainScene::DataUpdateAnimation(engine::Text& label, float start, float end, bool plain) {
-    CounterRoll::Roll(label, start, end, plain, true);
-}
-
-void MainScene::DataUpdateAnimation(engine::Text& label, int start, int end, bool plain) {
-    CounterRoll::Roll(label, static_cast<float>(start), static_cast<float>(end), plain, false);
 }
 
 void MainScene::ShowRateUS() {

@@ -28,10 +28,6 @@ public:
     void UpdateGameData(GameDataInfo& data);
     void UpateAwardsData(SpecialAwardsData& data);
     void SwitchChange();
-    /// The counter roll of a payout landing here: tweens the label from `start` to `end` in 1 s, then
-    /// saves the main record. `plain` writes the bare number (gold), otherwise the money symbol first.
-    void DataUpdateAnimation(engine::Text& label, float start, float end, bool plain);
-    void DataUpdateAnimation(engine::Text& label, int start, int end, bool plain);
     void ShowRateUS();
 
     engine::WeakRef<engine::Text> goldText;

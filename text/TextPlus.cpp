@@ -10,11 +10,11 @@ TextPlus::Effects TextPlus::CurrentEffects() const {
 }
 
 bool TextPlus::MeshIsCurrent() {
-    return Text::MeshIsCurrent() && *builtEffects_ == CurrentEffects();
+    return Text::MeshIsCurrent() && *builtEffects == CurrentEffects();
 }
 
 void TextPlus::ModifyMesh(engine::Mesh& mesh) {
-    *builtEffects_ = CurrentEffects();
+    *builtEffects = CurrentEffects();
     const engine::Rect box = LocalRect();
     m_FontSpacingHandler.PopulateMesh(mesh);
     m_VertexColorHandler.PopulateMesh(mesh, box, color);

@@ -38,5 +38,5 @@ private:
     };
     Effects CurrentEffects() const;
 
-    engine::ResetOnCopy<std::optional<Effects>> builtEffects_;
+    engine::ResetOnCopy<std::optional<Effects>> builtEffects;
 };

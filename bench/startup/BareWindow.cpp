@@ -1,6 +1,6 @@
 // The floor the game's start-up is measured against: a bare SDL program that opens a window the way the
-// game's window does, creates the same renderer, draws one cleared frame and saves it as the game's
-// --screenshot does.
+// game's --screenshot window does (offscreen video, no framebuffer acceleration, hidden), creates the same
+// renderer, draws one cleared frame and saves it the same way.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     }
     const int width = std::atoi(argv[1]);
     const int height = std::atoi(argv[2]);
+    // The game's hints: without the second one the offscreen driver brings up OpenGL for the frame, which
+    // costs several times the time and memory of the whole bare program.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("Quintile", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);

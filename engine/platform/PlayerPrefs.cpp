@@ -1,6 +1,7 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/platform/File.h"
 #include "engine/platform/Paths.h"
@@ -39,8 +40,13 @@ void PlayerPrefs::Load() {
 template <class T>
 std::optional<T> PlayerPrefs::NumberAt(std::string_view key, bool (nlohmann::ordered_json::*isKind)() const) const {
     const auto* value = Find(key);
-    if (!value || !(value->*isKind)()) return std::nullopt;
-    std::optional<T> number = json::NumberAs<T>(*value);
+    if (!value) return std::nullopt;
+    // A whole number beyond 64 bits parses as a float: for an int it is out of range, not of another kind.
+    constexpr double beyond64Bits = 0x1p63;
+    const bool tooLargeForAnyInteger =
+        std::is_integral_v<T> && value->is_number_float() && std::abs(value->get<double>()) >= beyond64Bits;
+    if (!tooLargeForAnyInteger && !(value->*isKind)()) return std::nullopt;
+    std::optional<T> number = tooLargeForAnyInteger ? std::nullopt : json::NumberAs<T>(*value);
     if (!number) Debug::LogWarning("preference '" + std::string(key) + "' = " + value->dump() + " is out of range");
     return number;
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "model/CounterRoll.h"
 #include "model/LanguageManager.h"
 #include "rewards/GetAnimation.h"
 #include "tests/board/BoardFixture.h"
@@ -129,8 +130,8 @@ TEST_F(ScreensTest, ARevivedBoardLeftBeforeTheNextMoveStaysTheBoardInMemoryAndFi
 
 TEST_F(ScreensTest, ResumeTipKeepsTheBoardOnYesAndDealsANewOneForAVideoOnNo) {
     OpenRestored(calmBoard);
-    ASSERT_NE(GameObject::Find("TipsLayer"), nullptr) << "the tip stays, scaled to 0";
-    EXPECT_FLOAT_EQ(ScaleOf("TipsLayer"), 0.0f);
+    EXPECT_EQ(GameObject::Find("TipsLayer"), nullptr) << "the tip goes once it has shrunk";
+    EXPECT_EQ(GameObject::Find("Mask"), nullptr) << "and gives its dimming back";
     EXPECT_EQ(LevelAt(4, 0), 4);
 
     GameManager::GetInstance().removeAds = true;
@@ -374,7 +375,7 @@ TEST_F(ScreensTest, OpenEventIsSentOnceAfterTenSecondsOnTheBoard) {
 }
 
 TEST_F(ScreensTest, CounterRollOnTheBoardWritesEachFormAndSavesAtItsEnd) {
-    GameScene& scene = OpenAndPlay();
+    OpenAndPlay();
     const std::string money = LanguageManager::GetInstance().moneySymbol;
     struct Case {
         const char* name;
@@ -396,11 +397,7 @@ TEST_F(ScreensTest, CounterRollOnTheBoardWritesEachFormAndSavesAtItsEnd) {
         GameModel::GetInstance().GameData().score = 0;
         GameModel::GetInstance().SaveGameData();
         GameModel::GetInstance().GameData().score = 77;
-        if (c.whole) {
-            scene.DataUpdateAnimation(label, 2, 12, c.plain);
-        } else {
-            scene.DataUpdateAnimation(label, 2.0f, 12.5f, c.plain);
-        }
+        CounterRoll::Roll(label, 2.0f, c.whole ? 12.0f : 12.5f, c.plain, !c.whole);
         harness.Advance(0.5f);
         EXPECT_NE(label.text, c.shown) << "still rolling half-way";
         EXPECT_EQ(JsonMgr::GetInstance().LoadData<GameDataInfo>("GameData", Mapper).score, 0);

@@ -64,10 +64,11 @@ TEST_F(JsonMgrTest, SaveThenLoadGivesTheSameFieldsAndTheLastSaveWins) {
               R"({"gold":9,"hp":5,"ppMoney":0.0,"account":"a@b.c","names":["x","y"]})");
 }
 
-TEST_F(JsonMgrTest, CutMistypedOrDeeplyNestedFileIsKeptAsideAndTheDefaultsLoad) {
+TEST_F(JsonMgrTest, CutMistypedNullOrDeeplyNestedFileIsKeptAsideAndTheDefaultsLoad) {
     const std::string deep = R"({"a":)" + std::string(120'000, '[') + std::string(120'000, ']') + R"(,"b":0})";
-    for (const std::string& bad :
-         {std::string(R"({"gold": 7, "hp)"), std::string(R"({"gold": "seven"})"), std::string("garbage"), deep}) {
+    quintile::test::LogRecorder log;
+    for (const std::string& bad : {std::string(R"({"gold": 7, "hp)"), std::string(R"({"gold": "seven"})"),
+                                   std::string("garbage"), std::string("null"), deep}) {
         engine::File::WriteAllText(UserFile("GameData"), bad);
         const Record record = files.LoadData<Record>("GameData");
         EXPECT_EQ(record.gold, 0) << bad.substr(0, 20);
@@ -77,7 +78,8 @@ TEST_F(JsonMgrTest, CutMistypedOrDeeplyNestedFileIsKeptAsideAndTheDefaultsLoad) 
     for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::PersistentDataPath())) {
         if (entry.path().filename().string().starts_with("GameData.json.bad")) ++kept;
     }
-    EXPECT_EQ(kept, 4) << "every bad file is kept, none overwritten";
+    EXPECT_EQ(kept, 5) << "every bad file is kept, none overwritten";
+    EXPECT_EQ(log.warnings.size(), 5u) << "and each one logged";
 }
 
 TEST_F(JsonMgrTest, BadFileThatCannotBeKeptAsideGivesDefaultsAndIsNotSavedOver) {

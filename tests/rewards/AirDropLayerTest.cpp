@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "core/EventCenter.h"
@@ -17,9 +18,11 @@ class AirDropLayerTest : public RewardScene {
 protected:
     AirDropLayerTest() {
         GameManager::GetInstance().switchState = 1;
-        EventCenter::GetInstance().AddEventListener(AGAIN_SHOW_AIRDROP, engine::Delegate<>::Lambda([this] { ++gone; }));
+        EventCenter::GetInstance().AddEventListener(AGAIN_SHOW_AIRDROP,
+                                                    engine::Delegate<>::Lambda([count = gone] { ++*count; }));
     }
-    int gone = 0;
+    // Shared with the listener: a layer still flying when the fixture goes raises the event from teardown.
+    std::shared_ptr<int> gone = std::make_shared<int>(0);
 };
 
 TEST_F(AirDropLayerTest, WaypointsZigZagDownAwayFromTheStartSideAndStayInsideTheEdges) {
@@ -81,10 +84,10 @@ TEST_F(AirDropLayerTest, TheFlightEndsAfterItsWaypointsAndTheBoardHearsOfIt) {
     EXPECT_FALSE(Control<engine::Image>("Mask").raycastTarget) << "the board stays playable under it";
     harness.Advance(1.7f * static_cast<float>(waypoints) - 0.1f);
     EXPECT_EQ(OpenCount("AirDropLayer"), 1);
-    EXPECT_EQ(gone, 0);
+    EXPECT_EQ(*gone, 0);
     harness.Advance(0.2f);
     EXPECT_EQ(OpenCount("AirDropLayer"), 0);
-    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(*gone, 1);
 }
 
 TEST_F(AirDropLayerTest, TappingTheGiftOpensTheGiftBoxAndEndsTheAirdrop) {
@@ -94,7 +97,7 @@ TEST_F(AirDropLayerTest, TappingTheGiftOpensTheGiftBoxAndEndsTheAirdrop) {
     harness.Step();
     EXPECT_EQ(OpenCount("AirDropLayer"), 0);
     EXPECT_EQ(OpenCount("GiftBox"), 1);
-    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(*gone, 1);
 }
 
 }  // namespace

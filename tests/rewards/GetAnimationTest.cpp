@@ -18,6 +18,11 @@ protected:
         float* balance = kind == "Paypal" ? &record.ppMoney : kind == "Amazon" ? &record.amzMoney : nullptr;
         const float start = balance ? (rate > 100 ? std::trunc(*balance) * std::trunc(rate) : *balance * rate)
                                     : static_cast<float>(record.gold);
+        if (balance) {
+            *balance += amount;
+        } else {
+            record.gold += static_cast<int>(amount);
+        }
         GameManager::GetInstance().ShowGameObject<GetAnimation>("GetAnimation", [&](GetAnimation& fly) {
             if (wholeForm) {
                 fly.Init(kind, static_cast<int>(start), action);
@@ -25,11 +30,6 @@ protected:
                 fly.Init(kind, start, action);
             }
         });
-        if (balance) {
-            *balance += amount;
-        } else {
-            record.gold += static_cast<int>(amount);
-        }
     }
 };
 
@@ -58,6 +58,7 @@ TEST_F(GetAnimationTest, IconsLandOnTheirButtonTheFirstRollsTheCounterAndTheReco
         data().amzMoney = 0.5f;
         data().gold = 12;
         int actions = 0;
+        const std::string shownBefore = Counter(c.counter).text;
         Pay(c.kind, std::string(c.kind) == "Gold" || std::string(c.kind) == "anything" ? 2500.0f : 12.0f, c.wholeForm,
             [&actions] { ++actions; });
         ASSERT_EQ(OpenCount("GetAnimation"), 1);
@@ -65,10 +66,10 @@ TEST_F(GetAnimationTest, IconsLandOnTheirButtonTheFirstRollsTheCounterAndTheReco
         const int icons = effect->GetTransform()->ChildCount();
         ASSERT_GE(icons, 1);
 
+        EXPECT_EQ(SavedGameData(), data()) << "the payout is on disk before it flies";
         harness.Advance(0.4f + 1.5f - 0.05f);
-        EXPECT_EQ(SavedGameData(), GameDataInfo()) << "nothing is saved before the first landing";
+        EXPECT_EQ(Counter(c.counter).text, shownBefore) << "the counter waits for the first landing";
         harness.Advance(0.1f);
-        EXPECT_EQ(SavedGameData(), data()) << "the first landing saves";
         EXPECT_EQ(effect->GetTransform()->ChildCount(), icons - 1);
         harness.Advance(0.1f * static_cast<float>(icons));
         EXPECT_EQ(actions, 1) << "the action runs on the last landing";

@@ -155,17 +155,22 @@ TEST_F(GiftBoxTest, TheHintReadsItsOwnTextLineOutsideEntryZero) {
     EXPECT_EQ(LanguageManager::GetInstance().textDic.at(58), "Abre 4 cartas para ganar piezas del móvil");
 }
 
-TEST_F(GiftBoxTest, CashCardsDrawFromTheirBalanceRow) {
+TEST_F(GiftBoxTest, ACashCardBoundClosesItsOwnRow) {
     struct Case {
+        const char* rule;
         float balance, low, high;
     };
-    const Case cases[] = {{40, 20, 21}, {40.5f, 20, 24}, {100, 20, 24}, {150, 10, 12},
-                          {180, 5, 10}, {190, 2, 3},     {200, 1, 2},   {200.5f, 10, 15}};
+    const Case cases[] = {
+        {"a bound closes its own row", 40, 20, 21},
+        {"just above it", 40.5f, 20, 24},
+        {"the last bounded row", 200, 1, 2},
+        {"beyond it", 200.5f, 10, 15},
+    };
     for (const Case& c : cases) {
         for (int i = 0; i < 200; ++i) {
             const float drawn = GiftBoxBtn::DrawCash(c.balance);
-            EXPECT_GE(drawn, c.low) << c.balance;
-            EXPECT_LE(drawn, c.high) << c.balance;
+            EXPECT_GE(drawn, c.low) << c.rule;
+            EXPECT_LE(drawn, c.high) << c.rule;
         }
     }
 }

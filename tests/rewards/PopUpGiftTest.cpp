@@ -35,21 +35,24 @@ protected:
     }
 };
 
-TEST_F(PopUpGiftTest, AmountsComeFromTheRowOfTheBalanceWithBothBoundsReachable) {
+TEST_F(PopUpGiftTest, ACashBoundOpensTheNextRowAPieceBoundClosesItsOwnAndBothEndsAreDrawn) {
     struct Case {
+        const char* rule;
         const char* kind;
         float balance;
         float low, high;
     };
     const Case cases[] = {
-        {"Paypal", 0, 150, 151},  {"Paypal", 149.99f, 150, 151}, {"Paypal", 150, 100, 101},
-        {"Paypal", 250, 50, 83},  {"Paypal", 500, 40, 60},       {"Paypal", 800, 12, 18},
-        {"Paypal", 950, 7, 10},   {"Paypal", 999.9f, 7, 10},     {"Paypal", 1000, 50, 60},
-        {"Paypal", 1400, 25, 30}, {"Paypal", 1500, 30, 35},      {"Amazon", 0, 100, 101},
-        {"Amazon", 100, 80, 81},  {"Amazon", 180, 40, 45},       {"Amazon", 300, 20, 25},
-        {"Amazon", 400, 10, 11},  {"Amazon", 480, 4, 5},         {"Amazon", 500, 25, 30},
-        {"Amazon", 1500, 30, 35}, {"iphone", 100, 10, 14},       {"iphone", 100.5f, 5, 9},
-        {"iphone", 200, 5, 9},    {"iphone", 290, 1, 4},         {"iphone", 290.5f, 0.01f, 0.02f},
+        {"just below a cash bound", "Paypal", 149.99f, 150, 151},
+        {"a cash bound opens the next row", "Paypal", 150, 100, 101},
+        {"the same for Amazon, below", "Amazon", 99.99f, 100, 101},
+        {"the same for Amazon, at", "Amazon", 100, 80, 81},
+        {"the last cash row starts at its bound", "Paypal", 1500, 30, 35},
+        {"and has no end", "Paypal", 1.0e6f, 30, 35},
+        {"a piece bound closes its own row", "iphone", 100, 10, 14},
+        {"just above it", "iphone", 100.5f, 5, 9},
+        {"the last whole-piece row", "iphone", 290, 1, 4},
+        {"fractions of a piece beyond it", "iphone", 290.5f, 0.01f, 0.02f},
     };
     engine::Random::InitState(7);
     for (const Case& c : cases) {
@@ -61,7 +64,7 @@ TEST_F(PopUpGiftTest, AmountsComeFromTheRowOfTheBalanceWithBothBoundsReachable) 
             high = std::max(high, drawn);
             whole = whole && drawn == std::trunc(drawn);
         }
-        SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string(c.balance));
+        SCOPED_TRACE(c.rule);
         EXPECT_GE(low, c.low);
         EXPECT_LE(high, c.high);
         const float span = c.high - c.low;

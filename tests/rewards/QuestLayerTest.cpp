@@ -73,6 +73,7 @@ TEST_F(QuestLayerTest, LevelTaskRenewsTwoHigherPayingTheRaisedRewardUntilNinetee
         const float before = data().ppMoney;
         harness.Click("Btn");
         paid.push_back(static_cast<int>(data().ppMoney - before));
+        EXPECT_FLOAT_EQ(SavedGameData().ppMoney, data().ppMoney) << "on disk with the claim, before the fly-in";
         harness.Advance(2.5f);
     }
     EXPECT_THAT(paid, ElementsAre(7, 9, 11, 13, 15, 17, 17));

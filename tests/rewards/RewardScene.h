@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -28,13 +24,10 @@
 namespace quintile::test {
 
 /// The reward screens on their real templates in the small scene, with the three balance buttons and
-/// their icons and counters. Sprites the art kit has not made yet are stood in for by plain pictures.
+/// their icons and counters.
 class RewardScene : public ScreenScene {
 protected:
-    RewardScene() {
-        StandInForMissingSprites();
-        BuildScene();
-    }
+    RewardScene() { BuildScene(); }
 
     void BuildScene() override {
         engine::GameObject* canvas = BuildLayers();
@@ -67,23 +60,6 @@ protected:
     static bool OfflineBridge() { return std::is_base_of_v<KestroNS::KestroEditor, KestroNS::KestroSDK>; }
 
     PluginCalls plugin;
-
-private:
-    void StandInForMissingSprites() {
-        const std::filesystem::path prefab = assets.Bundle("prefab");
-        const std::filesystem::path images = assets.Bundle("image");
-        const std::regex reference("\"image:([A-Za-z0-9_]+)\"");
-        for (const auto& entry : std::filesystem::directory_iterator(prefab)) {
-            std::ifstream file(entry.path());
-            std::stringstream text;
-            text << file.rdbuf();
-            const std::string content = text.str();
-            for (std::sregex_iterator it(content.begin(), content.end(), reference), end; it != end; ++it) {
-                const std::filesystem::path png = images / ((*it)[1].str() + ".png");
-                if (!std::filesystem::exists(png)) AssetFolder::WritePng(png, 8, 8);
-            }
-        }
-    }
 };
 
 }  // namespace quintile::test

@@ -23,7 +23,9 @@ std::string StretchedDocument(const std::string& document, int width, int height
         throw engine::Fault("not an SVG document");
     }
     const auto attribute = [&](std::string_view name) {
-        const std::string mark = " " + std::string(name) + "=\"";
+        // Built piece by piece: GCC 12 reports a false overlap (-Wrestrict) for " " + std::string(name).
+        std::string mark = " ";
+        mark.append(name).append("=\"");
         const std::size_t at = document.find(mark, root);
         if (at == std::string::npos || at > body) throw engine::Fault("the document has no " + std::string(name));
         return std::stod(document.substr(at + mark.size()));

@@ -98,18 +98,22 @@ TEST_F(PlayerPrefsTest, UnreadableStoreIsKeptAsideAndLogged) {
 }
 
 TEST_F(PlayerPrefsTest, NumbersOutOfTheirTypesRangeGiveTheDefaultAndAreLogged) {
-    engine::File::WriteAllText(PrefsFile(), R"({"Big": 99999999999, "Huge": 1e39, "Fine": 2.5, "Whole": -7})");
+    engine::File::WriteAllText(PrefsFile(), R"({"Big": 99999999999, "Beyond64Bits": 99999999999999999999,
+        "BelowMinus64Bits": -99999999999999999999, "Huge": 1e39, "Fine": 2.5, "Whole": -7})");
     quintile::test::LogRecorder log;
     EXPECT_EQ(PlayerPrefs::GetInt("Big", 1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Beyond64Bits", 1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("BelowMinus64Bits", 1), 1);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Huge", 1.0f), 1.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Fine"), 2.5f);
     EXPECT_EQ(PlayerPrefs::GetInt("Whole"), -7);
-    EXPECT_EQ(log.warnings.size(), 2u);
+    EXPECT_EQ(PlayerPrefs::GetInt("Fine", 7), 7) << "a float in range is another kind, not an error";
+    EXPECT_EQ(log.warnings.size(), 4u);
 
     PlayerPrefs::SetFloat("Fine", std::numeric_limits<float>::quiet_NaN());
     PlayerPrefs::SetFloat("Fine", std::numeric_limits<float>::infinity());
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Fine"), 2.5f) << "a number the file cannot hold is not stored";
-    EXPECT_EQ(log.warnings.size(), 4u);
+    EXPECT_EQ(log.warnings.size(), 6u);
 }
 
 TEST_F(PlayerPrefsTest, DeeplyNestedStoreIsKeptAside) {
