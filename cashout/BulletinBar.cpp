@@ -49,7 +49,7 @@ void BulletinBar::FitScreen() {
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, 1080.0f * std::max(ratio, 1.0f));
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 80.0f);
     if (rect->anchorMin.y == 1.0f) rect->anchoredPosition = {pos.x, pos.y * std::min(ratio, 1.0f)};
-    if (running_) PlaceLineEnds();
+    if (running) PlaceLineEnds();
 }
 
 void BulletinBar::PlaceLineEnds() {
