@@ -18,7 +18,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -62,10 +61,7 @@ void GameScene::Awake() {
     auto* cashOut = &RequireControl<engine::Button>("CashOut_Btn");
     manager.cashOutBtn = cashOut->GetGameObject()->GetRectTransform();
     countdown.Attach(*cashOut->GetGameObject());
-    FitScreen();
-    if (auto* canvas = GetGameObject()->GetComponent<engine::Canvas>()) {
-        canvas->onScreenResized.AddListener([this] { FitScreen(); }, this);
-    }
+    MonoManager::GetInstance().FitNowAndOnResize(*this, [this] { FitScreen(); });
 
     elementParent = RequireChild("GameArea").GetChild(1);
     if (!elementParent) throw engine::MissingReferenceFault("'GameArea' has no tile parent at child 1");

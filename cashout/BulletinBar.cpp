@@ -31,20 +31,35 @@ void BulletinBar::RemapReferences(const engine::CloneMap& map) {
 }
 
 void BulletinBar::Awake() {
-    MonoManager::GetInstance().ScreenAdaptation(*GetTransform(), false);
     delay = 5;
+    if (engine::RectTransform* rect = GetGameObject()->GetRectTransform()) pos = rect->anchoredPosition;
 }
 
 void BulletinBar::Start() {
+    MonoManager::GetInstance().FitNowAndOnResize(*this, [this] { FitScreen(); });
+}
+
+void BulletinBar::FitScreen() {
+    MonoManager::GetInstance().ScreenAdaptation(*GetTransform(), false);
     engine::RectTransform* rect = GetGameObject()->GetRectTransform();
     if (!rect) return;
     const float ratio = GameManager::GetInstance().screenRatio;
-    if (ratio > 1.0f) {
-        rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, ratio * 1080.0f);
-        rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 80.0f);
-    } else {
-        pos = rect->anchoredPosition;
-        rect->anchoredPosition = {pos.x, pos.y * ratio};
+    // A wide screen gets a strip across its whole width; on a tall one the strip shrinks with the groups
+    // above it and stays under them, unless the redeem panel has moved it to the bottom edge.
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, 1080.0f * std::max(ratio, 1.0f));
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 80.0f);
+    if (rect->anchorMin.y == 1.0f) rect->anchoredPosition = {pos.x, pos.y * std::min(ratio, 1.0f)};
+    if (running) PlaceLineEnds();
+}
+
+void BulletinBar::PlaceLineEnds() {
+    const engine::RectTransform* rect = GetGameObject()->GetRectTransform();
+    const float width = rect ? rect->GetRect().width : 0.0f;
+    for (auto [marker, x] : {std::pair{startPos, width}, std::pair{endPos, -width}}) {
+        if (!marker) continue;
+        engine::Vector3 at = marker->GetTransform()->LocalPosition();
+        at.x = x;
+        marker->GetTransform()->SetLocalPosition(at);
     }
 }
 
@@ -54,14 +69,7 @@ void BulletinBar::OnEnable() {
     isTop = true;
     msgList.clear();
     tweenList.clear();
-    const engine::RectTransform* rect = GetGameObject()->GetRectTransform();
-    const float width = rect ? rect->GetRect().width : 0.0f;
-    for (auto [marker, x] : {std::pair{startPos, width}, std::pair{endPos, -width}}) {
-        if (!marker) continue;
-        engine::Vector3 at = marker->GetTransform()->LocalPosition();
-        at.x = x;
-        marker->GetTransform()->SetLocalPosition(at);
-    }
+    PlaceLineEnds();
     EventCenter::GetInstance().AddEventListener(BULLETINBAR_POS_CHANGE, {this, &BulletinBar::PosChange});
     time = 0.0f;
     MonoManager::GetInstance().AddFixedUpdateListener({this, &BulletinBar::MyFixedUpdate});

@@ -37,6 +37,10 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Sizes and places the strip for the screen's shape.
+    void FitScreen();
+    /// Puts the start and end marks of a crossing line just past the strip's ends.
+    void PlaceLineEnds();
     void MyFixedUpdate();
     /// Empties the line's label and parks it in the pool "Msg".
     static void Park(engine::GameObject& line);

@@ -3,6 +3,7 @@
 #include "core/SceneCanvas.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 
 MonoManager::MonoManager() {
@@ -15,8 +16,17 @@ void MonoManager::ScreenAdaptation(engine::Transform& node, bool invert) {
     if (ratio <= 1.0f) {
         const float scale = invert ? 1.0f / ratio : ratio;
         node.SetLocalScale({scale, scale, 1.0f});
-    } else if (invert) {
-        node.SetLocalScale({ratio, ratio, 1.0f});
+    } else {
+        // A group goes back to its size when a tall window is widened.
+        const float scale = invert ? ratio : 1.0f;
+        node.SetLocalScale({scale, scale, 1.0f});
+    }
+}
+
+void MonoManager::FitNowAndOnResize(engine::Component& owner, const std::function<void()>& fit) {
+    fit();
+    if (auto* canvas = owner.GetGameObject()->GetComponentInParent<engine::Canvas>()) {
+        canvas->onScreenResized.AddListener(fit, &owner);
     }
 }
 

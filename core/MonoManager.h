@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "core/BaseManager.h"
 #include "core/MonoController.h"
 #include "engine/runtime/Routine.h"
 
 namespace engine {
+class Component;
 class RectTransform;
 class Transform;
 }  // namespace engine
@@ -41,6 +44,9 @@ public:
     /// Scales a node to the screen: interface groups (`invert` clear) shrink on tall screens, backgrounds
     /// and masks (`invert` set) grow to cover.
     void ScreenAdaptation(engine::Transform& node, bool invert);
+    /// Runs `fit` now and again each time the canvas above `owner` follows a resized window (after the
+    /// scene has re-measured the screen); the re-fits end with `owner`.
+    void FitNowAndOnResize(engine::Component& owner, const std::function<void()>& fit);
     /// Sizes a node's rectangle to the screen and records the fitted width.
     void SizeChange(engine::RectTransform& node, bool resize);
 

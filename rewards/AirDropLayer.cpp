@@ -41,8 +41,10 @@ std::vector<engine::Vector2> AirDropLayer::PlaceWaypoints(float start, float gif
 
 void AirDropLayer::Awake() {
     BasePanel::Awake();
-    if (engine::Transform* mask = GetTransform()->Find("Mask"))
-        MonoManager::GetInstance().ScreenAdaptation(*mask, true);
+    if (engine::Transform* mask = GetTransform()->Find("Mask")) {
+        MonoManager::GetInstance().FitNowAndOnResize(
+            *this, [mask] { MonoManager::GetInstance().ScreenAdaptation(*mask, true); });
+    }
 }
 
 void AirDropLayer::Start() {

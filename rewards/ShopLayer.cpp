@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Com_Hint.h"
+#include "core/MonoManager.h"
 #include "engine/object/RectTransform.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/tween/Tween.h"
@@ -32,10 +33,14 @@ void ShopLayer::Awake() {
     BasePanel::Awake();
     endPos = &RewardCommon::PlaceForSlideIn(*GetTransform());
     GameManager& game = GameManager::GetInstance();
-    if (game.screenRatio < 1.0f) {
-        if (auto* goods = GetControl<engine::Image>("Goods")) {
-            goods->GetGameObject()->GetRectTransform()->sizeDelta = {1080.0f, 1600.0f / game.screenRatio};
-        }
+    if (auto* goods = GetControl<engine::Image>("Goods")) {
+        engine::RectTransform* rect = goods->GetGameObject()->GetRectTransform();
+        const engine::Vector2 designSize = rect->sizeDelta;
+        // A tall screen gives the goods the height the shrunken header and balances leave free.
+        MonoManager::GetInstance().FitNowAndOnResize(*this, [rect, designSize] {
+            const float ratio = GameManager::GetInstance().screenRatio;
+            rect->sizeDelta = ratio < 1.0f ? engine::Vector2{1080.0f, 1600.0f / ratio} : designSize;
+        });
     }
     MoveSibling(game, -1);
     Init();

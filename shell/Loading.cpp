@@ -12,7 +12,6 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -55,10 +54,7 @@ void SendStay(const char* value) {
 
 void Loading::Awake() {
     BasePanel::Awake();
-    FitScreen();
-    if (auto* canvas = GetGameObject()->GetComponent<engine::Canvas>()) {
-        canvas->onScreenResized.AddListener([this] { FitScreen(); }, this);
-    }
+    MonoManager::GetInstance().FitNowAndOnResize(*this, [this] { FitScreen(); });
     bar = RequireControl<engine::Image>("Bar").GetGameObject()->GetRectTransform();
     progressText = &RequireControl<engine::Text>("Progess");
 

@@ -13,7 +13,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
@@ -38,10 +37,7 @@ void MainScene::Awake() {
     game.topUp = RequireChild(root, "Top_Up").GetGameObject()->GetRectTransform();
     PoolManager::GetInstance().poolRoot = &RequireChild(root, "Pools");
 
-    FitScreen();
-    if (auto* canvas = GetGameObject()->GetComponent<engine::Canvas>()) {
-        canvas->onScreenResized.AddListener([this] { FitScreen(); }, this);
-    }
+    MonoManager::GetInstance().FitNowAndOnResize(*this, [this] { FitScreen(); });
     countdown.Attach(CashOutButton(), [this] { UpateAwardsData(GameModel::GetInstance().awardsData); });
     UpdateGameData(GameModel::GetInstance().GameData());
 }

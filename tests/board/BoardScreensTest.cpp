@@ -11,6 +11,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "model/CounterRoll.h"
 #include "model/LanguageManager.h"
@@ -149,6 +150,41 @@ TEST_F(ScreensTest, AResizedWindowKeepsTheCountersToolsAndBoardWhole) {
     OpenBoard();
     quintile::test::ExpectOnScreenAtEveryShape(
         harness, {"Setting_Btn", "Amz_Btn", "Score_Text", "Well", "Prop_1", "Prop_3", "Task", "Spin_Btn"});
+}
+
+TEST_F(ScreensTest, TheHeaderBandTickerShopAndAirdropFollowAResizedWindow) {
+    GameManager::GetInstance().switchState = 1;
+    OpenBoard();
+    GameManager::GetInstance().ShowGameObject("ShopLayer");
+    GameManager::GetInstance().ShowGameObject("AirDropLayer");
+    harness.Advance(0.6f);
+    const auto rectOf = [](const char* screen, const char* child = nullptr) {
+        const GameObject* object = GameObject::Find(screen);
+        const engine::Transform* found = object && child ? object->GetTransform()->Find(child) : nullptr;
+        if (found) object = found->GetGameObject();
+        return object ? object->GetRectTransform()->WorldRect() : engine::Rect{};
+    };
+    for (const auto& [width, height] : quintile::test::screenShapes) {
+        engine::Screen::SetSize(width, height);
+        harness.Step();
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const auto screenWidth = static_cast<float>(width);
+        const auto screenHeight = static_cast<float>(height);
+        const engine::Rect header = rectOf("Top_Up", "Header");
+        EXPECT_LE(header.x, 0.01f) << "the header band leaves no bare strip at the sides";
+        EXPECT_GE(header.x + header.width, screenWidth - 0.01f);
+        const engine::Rect strip = rectOf("BulletinBar");
+        EXPECT_NEAR(strip.x, 0.0f, 0.5f) << "the ticker strip runs from edge to edge";
+        EXPECT_NEAR(strip.width, screenWidth, 0.5f);
+        const engine::Rect mask = rectOf("AirDropLayer", "Mask");
+        EXPECT_LE(mask.x, 0.01f) << "the airdrop's mask covers the window";
+        EXPECT_GE(mask.x + mask.width, screenWidth - 0.01f);
+        EXPECT_LE(mask.y, 0.01f);
+        EXPECT_GE(mask.y + mask.height, screenHeight - 0.01f);
+        const float goodsShare = rectOf("ShopLayer", "Goods").height / screenHeight;
+        EXPECT_GE(goodsShare, 1560.0f / 1920.0f - 1e-3f) << "the goods keep their share of the window's height";
+        EXPECT_LE(goodsShare, 1600.0f / 1920.0f + 1e-3f);
+    }
 }
 
 TEST_F(ScreensTest, RulesPageSavesTheMarkOnOkAndHandsOverToTheIntro) {

@@ -8,6 +8,7 @@
 
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/File.h"
+#include "engine/platform/Utf8.h"
 #include "engine/runtime/Debug.h"
 #include "engine/testing/Harness.h"
 #include "model/LanguageManager.h"
@@ -209,21 +210,32 @@ TEST(LanguageManagerTest, MoneyShowsTwoDecimalsUpToRateOneHundredAndWholeNumbers
     }
 }
 
+/// A one-line text as a label draws it from left to right, colour tags left out.
+std::string AsDrawn(const std::string& text) {
+    const std::u32string paragraph = engine::Utf8::Decode(std::regex_replace(text, std::regex("<[^>]*>"), ""));
+    const std::size_t lineEnds[] = {paragraph.size()};
+    const engine::ArabicShaper::DisplayOrder order = engine::ArabicShaper::Order(paragraph, lineEnds);
+    std::u32string drawn;
+    for (const std::size_t at : order.logicalAt) drawn += order.shown[at];
+    return engine::Utf8::Encode(drawn);
+}
+
 TEST(LanguageManagerTest, AnEntryShowsItsSymbolBeforeTheAmountOnCountersRedeemHeaderAndTicker) {
     // The counters write the money text; the redeem header and the ticker put an amount between two lines
-    // of the table, which carry the symbol themselves.
+    // of the table, which carry the symbol themselves. Right-to-left sentences are compared as drawn.
     engine::testing::Harness harness{gameAssets};
     LanguageManager& language = LanguageManager::GetInstance();
-    for (const int index : {0, 4, 6, 7, 8, 21}) {
+    // Entries 13 (Egypt, "£") and 15 (Saudi Arabia, "SR") read right to left.
+    for (const int index : {0, 4, 6, 7, 8, 13, 15, 21}) {
         language.languageIndex = index;
         language.LanguageChange();
         SCOPED_TRACE(language.moneySymbol);
         const float dollars = 1234.5f;
         const std::string counter = language.MoneyText(dollars);
-        const std::string header = language.Line(8) + language.AmountText(dollars) + language.Line(9);
+        const std::string header = AsDrawn(language.Line(8) + language.AmountText(dollars) + language.Line(9));
         const std::string tickerAmount =
             language.ShowsWholeMoney() ? language.AmountText(1000.0f) : language.GeneralAmountText(1000.0f);
-        const std::string ticker = language.Line(73) + tickerAmount + language.Line(74);
+        const std::string ticker = AsDrawn(language.Line(73) + tickerAmount + language.Line(74));
         EXPECT_EQ(counter.rfind(language.moneySymbol, 0), 0u) << counter;
         EXPECT_NE(header.find(counter), std::string::npos) << header;
         EXPECT_NE(ticker.find(language.moneySymbol + tickerAmount), std::string::npos) << ticker;

@@ -47,6 +47,8 @@ struct Page {
     /// The picture's size in pixels for a page drawn once; empty: 1080 × 1920.
     std::function<std::pair<int, int>(const PageContext&)> size;
     std::function<void(const PageContext&)> build;
+    /// The templates this page shows opened as the game opens them; their bare template pages are left out.
+    std::vector<std::string> shows{};
 };
 
 /// Adds a page; call it from a static initialiser. Returns true, for that initialiser.

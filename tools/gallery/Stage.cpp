@@ -8,7 +8,9 @@
 #include "board/ReadyGo.h"
 #include "engine/main/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
@@ -16,6 +18,20 @@
 #include "shell/Loading.h"
 
 namespace gallery {
+
+engine::DateTime GalleryStart() {
+    return engine::DateTime(2026, 6, 17, 10, 0, 0);
+}
+
+void ResetChance() {
+    engine::Clock::SetFixed(GalleryStart());
+    engine::Random::InitState(20260617);
+}
+
+void Step(float seconds) {
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(seconds));
+    engine::Engine::Current().Step(seconds);
+}
 
 void SampleRecords() {
     GameManager::GetInstance().switchState = 1;
@@ -69,10 +85,9 @@ void OpenScene(std::string_view name, const std::function<void()>& prepare) {
         SampleRecords();
     }
     if (prepare) prepare();
-    engine::Engine& engine = engine::Engine::Current();
-    engine.Scenes().LoadScene(name);
-    engine.Step(0.0f);   // the switch at the frame's end builds the scene
-    engine.Step(0.02f);  // its first frame: Start and one fixed step
+    engine::Engine::Current().Scenes().LoadScene(name);
+    Step(0.0f);   // the switch at the frame's end builds the scene
+    Step(0.02f);  // its first frame: Start and one fixed step
 }
 
 void RemoveBoardIntro() {
@@ -91,6 +106,10 @@ std::string_view HostScene(std::string_view templateName) {
                                                             "GuideLayer",   "PPFly", "QuestLayer", "ReadyGo",
                                                             "ReviveLayer",  "Task",  "TipsLayer",  "ToolsLayer"};
     return std::find(board.begin(), board.end(), templateName) != board.end() ? "Game" : "Main";
+}
+
+bool IsPartOfAnotherScreen(std::string_view name) {
+    return name == "Element" || name == "Task";
 }
 
 void ShowTemplate(const std::string& name) {

@@ -4,7 +4,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/DateTime.h"
+
 namespace gallery {
+
+/// The day every picture is drawn on (mid-month, mid-morning, far from a day's or a month's end), so two
+/// runs draw the same dates and countdowns.
+engine::DateTime GalleryStart();
+
+/// Starts a picture's engine on the same footing every run: the clock at `GalleryStart` and the random
+/// generator at one seed, so the board is dealt and the amounts are drawn alike.
+void ResetChance();
+
+/// Runs one frame of `seconds`, the clock moving on with it as a real second would.
+void Step(float seconds);
 
 /// A player some days in, as a reviewer should see the screens: the remote switch on, balances and gold,
 /// bound accounts, two Amazon orders (one under review, one in progress), a task list with goals met and
@@ -24,6 +37,10 @@ void RemoveBoardIntro();
 /// The scene that opens template `name` in the game: "Game" for the board's own pieces, "Main" for the
 /// others.
 std::string_view HostScene(std::string_view templateName);
+
+/// Whether the game opens template `name` only as a part of another screen (a tile of the board, a row of
+/// the task list), whose picture shows it.
+bool IsPartOfAnotherScreen(std::string_view name);
 
 /// Opens the template in its host scene the way the game opens a screen, under the screen layer.
 void ShowTemplate(const std::string& name);

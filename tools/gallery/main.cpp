@@ -10,6 +10,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,11 @@ std::vector<Shot> ScreenShots(const fs::path& assetRoot) {
     };
     if (fs::exists(assetRoot / "Loading.json")) scene("Loading");
     for (const std::string& name : Stems(assetRoot / "Android" / "scene")) scene(name);
+    // A template that a page opens initialised would show bare placeholders on its own page.
+    std::set<std::string> shownByPages;
+    for (const gallery::Page& page : gallery::Pages()) shownByPages.insert(page.shows.begin(), page.shows.end());
     for (const std::string& name : Stems(assetRoot / "Android" / "prefab")) {
+        if (shownByPages.contains(name) || gallery::IsPartOfAnotherScreen(name)) continue;
         shots.push_back({name, [name](const PageContext&) { gallery::ShowTemplate(name); }});
     }
     for (const gallery::Page& page : gallery::Pages()) {
@@ -92,6 +97,7 @@ bool Render(const PageContext& context, const Entry& entry, const fs::path& data
     settings.region = std::string(entry.region);
     try {
         engine::Engine engine(settings);
+        gallery::ResetChance();
         engine.Scenes().AddSource(engine::SceneSources::FromFolder(context.assetRoot));
         engine.Scenes().AddSource(engine::SceneSources::FromBundle("scene"));
         LanguageManager::GetInstance().LoadLanguage();
@@ -99,7 +105,7 @@ bool Render(const PageContext& context, const Entry& entry, const fs::path& data
         build(context);
         for (int frame = 0; frame < framesPerShot; ++frame) {
             window.HandleEvents();
-            engine.Step(secondsPerFrame);
+            gallery::Step(secondsPerFrame);
         }
         return window.GetRenderer().SaveScreenshot(file);
     } catch (const std::exception& fault) {

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "board/Combo.h"
+#include "board/Element.h"
+#include "board/PPFly.h"
 #include "board/ToolsLayer.h"
 #include "core/PoolManager.h"
-#include "engine/main/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/tween/Sequence.h"
 #include "model/GameManager.h"
 #include "model/GameModel.h"
 #include "tools/gallery/GalleryPage.h"
@@ -28,43 +31,56 @@ void OpenBoard(bool restored, bool rules) {
 }
 
 void Run(float seconds) {
-    for (float left = seconds; left > 0.0f; left -= 0.1f) engine::Engine::Current().Step(0.1f);
+    for (float left = seconds; left > 0.0f; left -= 0.1f) gallery::Step(0.1f);
 }
 
 struct BoardPage {
     const char* name;
+    const char* shows;
     std::function<void()> build;
 };
 
 const BoardPage pages[] = {
-    {"Board_GuideLayer", [] { OpenBoard(false, true); }},
-    {"Board_ReadyGo", [] { OpenBoard(false, false); }},
-    {"Board_TipsLayer", [] { OpenBoard(true, false); }},
-    {"Board_ToolsLayer",
+    {"Board_GuideLayer", "GuideLayer", [] { OpenBoard(false, true); }},
+    {"Board_ReadyGo", "ReadyGo", [] { OpenBoard(false, false); }},
+    {"Board_TipsLayer", "TipsLayer", [] { OpenBoard(true, false); }},
+    {"Board_ToolsLayer", "ToolsLayer",
      [] {
          OpenBoard(false, false);
          gallery::RemoveBoardIntro();
          GameManager::GetInstance().ShowGameObject<ToolsLayer>("ToolsLayer", [](ToolsLayer& offer) { offer.Init(3); });
      }},
-    {"Board_ReviveLayer",
+    {"Board_ReviveLayer", "ReviveLayer",
      [] {
          OpenBoard(false, false);
          gallery::RemoveBoardIntro();
          GameManager::GetInstance().ShowGameObject("ReviveLayer");
          Run(1.0f);  // past the notice: the gallery's own second shows the offer scaling in and counting
      }},
-    {"Board_Combo",
+    {"Board_Combo", "Combo",
      [] {
          OpenBoard(false, false);
          gallery::RemoveBoardIntro();
          PoolManager::GetInstance().GetObj<Combo>("Combo", [](Combo& badge) { badge.Init(10); });
+     }},
+    {"Board_PPFly", "PPFly",
+     [] {
+         OpenBoard(false, false);
+         gallery::RemoveBoardIntro();
+         // The drop lands within 0.55 s; launched late in the gallery's second, it is caught leaving its tile.
+         engine::Sequence::Create().AppendInterval(0.8f).AppendCallback([] {
+             const Element* tile = engine::GameObject::FindObjectOfType<Element>();
+             if (!tile) return;
+             const engine::Vector3 from = tile->GetTransform()->Position();
+             PoolManager::GetInstance().GetObj<PPFly>("PPFly", [from](PPFly& drop) { drop.Init(from); });
+         });
      }},
 };
 
 bool RegisterAll() {
     for (const BoardPage& page : pages) {
         gallery::RegisterPage(
-            {page.name, 60, false, {}, [build = page.build](const gallery::PageContext&) { build(); }});
+            {page.name, 60, false, {}, [build = page.build](const gallery::PageContext&) { build(); }, {page.shows}});
     }
     return true;
 }
