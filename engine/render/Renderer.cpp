@@ -128,7 +128,14 @@ std::vector<std::jthread> Renderer::StartDecodes() {
     auto work = std::make_shared<DecodeWork>(std::move(sprites));
     for (std::size_t index = 0; index < work->sprites.size(); ++index)
         decodes_[work->sprites[index]] = work->results[index].get_future();
-    for (std::size_t decoder = 0; decoder < count; ++decoder) decoders.emplace_back([work] { work->Run(); });
+    for (std::size_t decoder = 0; decoder < count; ++decoder) {
+        decoders.emplace_back([work] {
+            work->Run();
+            // A failed decode leaves SDL's error text in this thread's storage, which SDL frees only for its own
+            // threads.
+            SDL_TLSCleanup();
+        });
+    }
     return decoders;
 }
 
