@@ -10,7 +10,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-/// Small pieces that every reward screen shares: money in display units, countdown labels, analytics
+/// Small pieces that every reward screen shares: countdown labels, analytics
 /// with the country tag and the slide-in of full-screen panels.
 namespace RewardCommon {
 
