@@ -1,11 +1,12 @@
 // The floor the game's start-up is measured against: a bare SDL program that opens a window the way the
 // game's --screenshot window does (offscreen video, no framebuffer acceleration, hidden), creates the same
-// renderer, draws one cleared frame and saves it the same way.
+// renderer, draws one cleared frame and saves it with the same writer.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/render/detail/PngFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     SDL_RenderClear(renderer);
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch);
-    IMG_SavePNG(frame, argv[3]);
+    engine::detail::WritePng(*frame, argv[3]);
     SDL_RenderPresent(renderer);
     SDL_FreeSurface(frame);
     SDL_DestroyRenderer(renderer);

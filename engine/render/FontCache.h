@@ -19,7 +19,7 @@ class TtfFont;
 /// is the system's sans-serif. Fonts are made on first use and kept.
 class FontCache : public FontProvider {
 public:
-    /// Throws `Fault` when SDL_ttf or fontconfig cannot start.
+    /// Throws `Fault` when SDL_ttf cannot start.
     FontCache();
     ~FontCache() override;
     FontCache(const FontCache&) = delete;

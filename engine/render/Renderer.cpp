@@ -18,6 +18,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/detail/PlainRect.h"
+#include "engine/render/detail/PngFile.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
 #include "engine/runtime/Guard.h"
@@ -57,19 +58,35 @@ Renderer::Renderer(SDL_Renderer& target, FontCache& fonts) : target_(target), fo
 
 Renderer::~Renderer() = default;
 
+void Renderer::FollowScene() {
+    // A scene that ended takes its sprites along; the next one decodes what it draws.
+    const std::uint64_t scene = ObjectTree::Current().EndedScenes();
+    if (scene == spritesScene_) return;
+    sprites_.clear();
+    spritesScene_ = scene;
+    SDL_GetRendererOutputSize(&target_, &width_, &height_);
+    // Decodes still running for a scene that ended finish before the next begin.
+    decoders_.clear();
+    decodes_.clear();
+    Gathered gathered;
+    gathering_ = &gathered;
+    DrawRoots();
+    gathering_ = nullptr;
+    StartDecodes(std::move(gathered.sprites));
+    // The glyphs are rasterised while the sprites decode.
+    for (Text* text : gathered.texts) {
+        GlyphAtlas* atlas = nullptr;
+        LayOut(*text, atlas);
+    }
+}
+
 void Renderer::Draw() {
     SDL_GetRendererOutputSize(&target_, &width_, &height_);
-    std::vector<std::jthread> decoders;
     SDL_RenderSetClipRect(&target_, nullptr);
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
-    // A scene that ended takes its sprites along; the next one decodes what it draws.
-    if (const std::uint64_t scene = ObjectTree::Current().EndedScenes(); scene != spritesScene_) {
-        sprites_.clear();
-        spritesScene_ = scene;
-        decoders = StartDecodes();
-    }
+    FollowScene();
 
     GameObject* selected = EventSystem::Current().CurrentSelected();
     focused_ = selected ? selected->GetComponent<InputField>() : nullptr;
@@ -81,6 +98,7 @@ void Renderer::Draw() {
 
     DrawRoots();
     decodes_.clear();
+    decoders_.clear();
     SDL_RenderSetClipRect(&target_, nullptr);
     // Fonts drop the atlases of sizes no longer used; their textures go too. One drawn again is remade.
     std::erase_if(atlases_, [](const auto& entry) { return !entry.second.drawn; });
@@ -113,30 +131,24 @@ void Renderer::DrawRoots() {
     }
 }
 
-std::vector<std::jthread> Renderer::StartDecodes() {
-    std::vector<const Sprite*> sprites;
-    gathering_ = &sprites;
-    DrawRoots();
-    gathering_ = nullptr;
+void Renderer::StartDecodes(std::vector<const Sprite*> sprites) {
     decodes_.clear();
     // A scene's sprites are most of its first frame's work, and each decodes on its own.
     const std::size_t count = std::min<std::size_t>(sprites.size(), std::thread::hardware_concurrency());
-    std::vector<std::jthread> decoders;
-    if (count < 2) return decoders;
+    if (count < 2) return;
     // Loads libpng's hooks once, before the threads would.
     IMG_Init(IMG_INIT_PNG);
     auto work = std::make_shared<DecodeWork>(std::move(sprites));
     for (std::size_t index = 0; index < work->sprites.size(); ++index)
         decodes_[work->sprites[index]] = work->results[index].get_future();
     for (std::size_t decoder = 0; decoder < count; ++decoder) {
-        decoders.emplace_back([work] {
+        decoders_.emplace_back([work] {
             work->Run();
             // A failed decode leaves SDL's error text in this thread's storage, which SDL frees only for its own
             // threads.
             SDL_TLSCleanup();
         });
     }
-    return decoders;
 }
 
 void Renderer::DrawTree(GameObject& object, const Matrix4& parentToWorld, Clip clip) {
@@ -184,7 +196,10 @@ std::optional<SDL_Rect> Renderer::FrameBounds(const GameObject& object, const Ma
 
 void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip& clip) {
     if (auto* text = dynamic_cast<Text*>(&graphic)) {
-        if (gathering_) return;
+        if (gathering_) {
+            gathering_->texts.push_back(text);
+            return;
+        }
         GlyphAtlas* atlas = nullptr;
         const Mesh* glyphs = LayOut(*text, atlas);
         SDL_Texture* texture = glyphs ? TextureOf(*atlas) : nullptr;
@@ -196,7 +211,8 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
     const auto* image = dynamic_cast<Image*>(&graphic);
     if (gathering_) {
         // Each sprite once: the look-up of started decodes doubles as the set of those gathered.
-        if (image && image->sprite && decodes_.try_emplace(image->sprite).second) gathering_->push_back(image->sprite);
+        if (image && image->sprite && decodes_.try_emplace(image->sprite).second)
+            gathering_->sprites.push_back(image->sprite);
         return;
     }
     SDL_Texture* texture = nullptr;
@@ -352,7 +368,7 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     const bool saved =
         frame && SDL_RenderReadPixels(&target_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0 &&
-        IMG_SavePNG(frame, file.c_str()) == 0;
+        detail::WritePng(*frame, file.c_str());
     if (!saved) Debug::LogError("cannot write the screenshot '" + file.string() + "': " + SDL_GetError());
     SDL_FreeSurface(frame);
     return saved;

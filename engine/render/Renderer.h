@@ -44,6 +44,10 @@ public:
 
     /// Clears the frame to black and draws it (not yet presented).
     void Draw();
+    /// When the scene changed since the last call: drops the textures of the scene that ended and starts
+    /// decoding the sprites the new one draws. `Draw` calls it; calling it earlier (as the window opens)
+    /// lets the decoding overlap other start-up work.
+    void FollowScene();
     /// The drawn pixel at (x, y) in screen pixels from the lower-left corner; read before presenting.
     Color32 ReadPixel(int x, int y) const;
     /// Writes the drawn frame as a PNG; false (and logged) when that fails.
@@ -72,9 +76,14 @@ private:
     struct DecodeWork;
 
     void DrawTree(GameObject& object, const Matrix4& parentToWorld, Clip clip);
-    /// Walks the trees as a draw does and starts decoding, on threads that end once all are done, every
-    /// sprite that the draw will decode.
-    std::vector<std::jthread> StartDecodes();
+    /// What a draw of the scene will need, in drawing order, found by walking the trees as a draw does.
+    struct Gathered {
+        std::vector<const Sprite*> sprites;
+        std::vector<Text*> texts;
+    };
+
+    /// Starts decoding the sprites on threads that end once all are done.
+    void StartDecodes(std::vector<const Sprite*> sprites);
     void DrawRoots();
     void DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip& clip);
     /// The text's glyph mesh laid out against the atlas as it is after the layout; null when the font has no
@@ -93,9 +102,11 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
-    /// While `StartDecodes` walks: the sprites to decode, in drawing order.
-    std::vector<const Sprite*>* gathering_ = nullptr;
+    /// While `FollowScene` walks the trees: what it found so far.
+    Gathered* gathering_ = nullptr;
     std::unordered_map<const Sprite*, std::future<Sprite::SurfacePtr>> decodes_;
+    /// The threads decoding them, joined once the frame that takes their results is drawn.
+    std::vector<std::jthread> decoders_;
     /// The scene whose sprites `sprites_` holds, as a count of ended scenes.
     std::optional<std::uint64_t> spritesScene_;
     std::unordered_map<const GlyphAtlas*, AtlasTexture> atlases_;

@@ -97,6 +97,8 @@ Window::Window(FrameLoop& loop, WindowSettings settings) : loop_(loop), video_(s
     FontLookup::Current().SetProvider(fonts_.get());
     drawHook_.emplace(FramePhase::Render, [this] { renderer_->Draw(); });
     FollowSize();
+    // The scene is built before the window opens: its sprites decode while the rest starts.
+    renderer_->FollowScene();
     SDL_StartTextInput();
 }
 

@@ -1,7 +1,6 @@
 #include "engine/audio/detail/MixerOutput.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,23 +25,23 @@ int MixVolume(float volume) {
 
 MixerOutput::MixerOutput() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Fault(std::string("no audio: ") + SDL_GetError());
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, bufferFrames) != 0) {
-        const std::string error = Mix_GetError();
-        Mix_Quit();
+    mixer_.Init(MIX_INIT_OGG);
+    if (mixer_.OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, bufferFrames) != 0) {
+        const std::string error = SDL_GetError();
+        mixer_.Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw Fault("cannot open the audio device: " + error);
     }
-    serials_.assign(static_cast<std::size_t>(Mix_AllocateChannels(firstChannelCount)), 0);
+    serials_.assign(static_cast<std::size_t>(mixer_.AllocateChannels(firstChannelCount)), 0);
 }
 
 MixerOutput::~MixerOutput() {
-    Mix_HaltChannel(-1);
+    mixer_.HaltChannel(-1);
     for (const auto& entry : decoded_) {
-        if (entry.second.chunk) Mix_FreeChunk(entry.second.chunk);
+        if (entry.second.chunk) mixer_.FreeChunk(entry.second.chunk);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer_.CloseAudio();
+    mixer_.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -52,11 +51,11 @@ Mix_Chunk* MixerOutput::Decode(const AudioClip& clip) {
     if (found != decoded_.end()) {
         // Another clip made where a freed one was brings other bytes.
         if (found->second.bytes == bytes.data() && found->second.size == bytes.size()) return found->second.chunk;
-        if (found->second.chunk) Mix_FreeChunk(found->second.chunk);
+        if (found->second.chunk) mixer_.FreeChunk(found->second.chunk);
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
-    if (!chunk) Debug::LogError("cannot decode audio clip '" + clip.Name() + "': " + Mix_GetError());
+    Mix_Chunk* chunk = stream ? mixer_.LoadWAV_RW(stream, 1) : nullptr;
+    if (!chunk) Debug::LogError("cannot decode audio clip '" + clip.Name() + "': " + SDL_GetError());
     decoded_[&clip] = {bytes.data(), bytes.size(), chunk};
     return chunk;
 }
@@ -64,16 +63,16 @@ Mix_Chunk* MixerOutput::Decode(const AudioClip& clip) {
 MixerOutput::Channel MixerOutput::Play(const AudioClip& clip, bool loop, float volume) {
     Mix_Chunk* chunk = Decode(clip);
     if (!chunk) return {};
-    int index = Mix_GroupAvailable(-1);
+    int index = mixer_.GroupAvailable(-1);
     if (index < 0) {
-        const int count = Mix_AllocateChannels(static_cast<int>(serials_.size()) * 2);
+        const int count = mixer_.AllocateChannels(static_cast<int>(serials_.size()) * 2);
         serials_.resize(static_cast<std::size_t>(count), 0);
-        index = Mix_GroupAvailable(-1);
+        index = mixer_.GroupAvailable(-1);
     }
     // The volume goes first so that no sample plays at the channel's previous one.
-    if (index >= 0) Mix_Volume(index, MixVolume(volume));
-    if (index < 0 || Mix_PlayChannel(index, chunk, loop ? -1 : 0) < 0) {
-        Debug::LogError("cannot play audio clip '" + clip.Name() + "': " + Mix_GetError());
+    if (index >= 0) mixer_.Volume(index, MixVolume(volume));
+    if (index < 0 || mixer_.PlayChannel(index, chunk, loop ? -1 : 0) < 0) {
+        Debug::LogError("cannot play audio clip '" + clip.Name() + "': " + SDL_GetError());
         return {};
     }
     const std::uint64_t serial = nextSerial_++;
@@ -87,19 +86,19 @@ bool MixerOutput::Owns(Channel channel) const {
 }
 
 void MixerOutput::Pause(Channel channel) {
-    if (Owns(channel)) Mix_Pause(channel.index);
+    if (Owns(channel)) mixer_.Pause(channel.index);
 }
 
 void MixerOutput::Resume(Channel channel) {
-    if (Owns(channel)) Mix_Resume(channel.index);
+    if (Owns(channel)) mixer_.Resume(channel.index);
 }
 
 void MixerOutput::Halt(Channel channel) {
-    if (Owns(channel)) Mix_HaltChannel(channel.index);
+    if (Owns(channel)) mixer_.HaltChannel(channel.index);
 }
 
 void MixerOutput::SetVolume(Channel channel, float volume) {
-    if (Owns(channel)) Mix_Volume(channel.index, MixVolume(volume));
+    if (Owns(channel)) mixer_.Volume(channel.index, MixVolume(volume));
 }
 
 }  // namespace engine::detail

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-struct Mix_Chunk;
+#include "engine/audio/detail/MixerLibrary.h"
 
 namespace engine {
 class AudioClip;
@@ -46,6 +46,7 @@ private:
     Mix_Chunk* Decode(const AudioClip& clip);
     bool Owns(Channel channel) const;
 
+    MixerLibrary mixer_;
     std::unordered_map<const AudioClip*, Decoded> decoded_;
     std::vector<std::uint64_t> serials_;
     std::uint64_t nextSerial_ = 1;

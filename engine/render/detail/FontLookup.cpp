@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/runtime/Fault.h"
+#include "engine/runtime/Debug.h"
 
 namespace engine::detail {
 
@@ -33,30 +33,38 @@ void AddFace(std::vector<FontFace>& faces, FcPattern* font) {
 
 }  // namespace
 
-FontLookup::FontLookup() : config_(FcInitLoadConfigAndFonts()) {
-    if (!config_) throw Fault("fontconfig cannot load its configuration");
-}
+FontLookup::FontLookup() : loading_(std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); })) {}
 
 FontLookup::~FontLookup() {
-    FcConfigDestroy(config_);
+    if (FcConfig* config = Config()) FcConfigDestroy(config);
+}
+
+FcConfig* FontLookup::Config() {
+    if (loading_.valid()) {
+        config_ = loading_.get();
+        if (!config_) Debug::LogError("fontconfig cannot load its configuration: no text is drawn");
+    }
+    return config_;
 }
 
 std::vector<FontFace> FontLookup::Resolve(const std::vector<std::string>& patterns) {
     std::vector<FontFace> faces;
+    FcConfig* config = Config();
+    if (!config) return faces;
     Pattern first;
     for (const std::string& text : patterns) {
         Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str())));
         if (!pattern) continue;
-        FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
+        FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
         FcDefaultSubstitute(pattern.get());
         FcResult result = FcResultNoMatch;
-        if (Pattern match{FcFontMatch(config_, pattern.get(), &result)}) AddFace(faces, match.get());
+        if (Pattern match{FcFontMatch(config, pattern.get(), &result)}) AddFace(faces, match.get());
         if (!first) first = std::move(pattern);
     }
     if (!first) return faces;
     FcResult result = FcResultNoMatch;
     const std::unique_ptr<FcFontSet, FontSetRelease> fallbacks(
-        FcFontSort(config_, first.get(), FcTrue, nullptr, &result));
+        FcFontSort(config, first.get(), FcTrue, nullptr, &result));
     if (fallbacks) {
         for (int i = 0; i < fallbacks->nfont; ++i) AddFace(faces, fallbacks->fonts[i]);
     }

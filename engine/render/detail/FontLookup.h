@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -7,21 +8,27 @@
 
 namespace engine::detail {
 
-/// Finds installed faces through fontconfig, with a configuration of its own.
+/// Finds installed faces through fontconfig, with a configuration of its own. The configuration loads on a
+/// thread of its own from construction, since reading it is a large part of start-up; the first look-up
+/// waits for it.
 class FontLookup {
 public:
-    /// Throws `Fault` when fontconfig cannot load its configuration.
     FontLookup();
     ~FontLookup();
     FontLookup(const FontLookup&) = delete;
     FontLookup& operator=(const FontLookup&) = delete;
 
     /// The best face for each pattern ("Noto Sans CJK SC:bold"), in order, then every face fontconfig would
-    /// fall back to from the first pattern; each face once. Patterns that match nothing are left out.
+    /// fall back to from the first pattern; each face once. Patterns that match nothing are left out, and
+    /// nothing is found when fontconfig could not load its configuration (logged once).
     std::vector<FontFace> Resolve(const std::vector<std::string>& patterns);
 
 private:
-    FcConfig* config_;
+    /// The loaded configuration, once it is; null when it did not load.
+    FcConfig* Config();
+
+    std::future<FcConfig*> loading_;
+    FcConfig* config_ = nullptr;
 };
 
 }  // namespace engine::detail
