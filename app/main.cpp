@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/GameComponents.h"
 #include "engine/main/Engine.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/ServiceRegistry.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Screen.h"
 #include "shell/GameScenes.h"
@@ -37,9 +43,29 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
     return std::pair{width, height};
 }
 
+constexpr double mebibyte = 1024.0 * 1024.0;
+
+/// A frame hook that logs, every `seconds` of real time, what the program holds: the probe of memory runs.
+std::function<void()> MemoryLog(engine::Window& window, double seconds) {
+    return [&window, seconds, next = 0.0]() mutable {
+        const double now = engine::Time::UnscaledSinceStart();
+        if (now < next) return;
+        next = now + seconds;
+        const engine::Renderer::TextureUse textures = window.GetRenderer().Textures();
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "memory: heap %.1f MB in use; %zu sprite textures %.1f MB, %zu glyph atlases %.1f MB",
+                      static_cast<double>(engine::Heap::InUse()) / mebibyte, textures.sprites,
+                      static_cast<double>(textures.spriteBytes) / mebibyte, textures.atlases,
+                      static_cast<double>(textures.atlasBytes) / mebibyte);
+        engine::Debug::Log(line);
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Heap::UseOneArena();
     CLI::App app{"Quintile"};
     bool headless = false;
     int frames = 0;
@@ -49,6 +75,7 @@ int main(int argc, char** argv) {
     std::string assets;
     std::string dataDir;
     std::string firstScene = "Loading";
+    double memoryLogSeconds = 0.0;
     engine::EngineSettings settings;
     app.add_flag("--headless", headless, "Run without a window or sound for --frames or --seconds (default 1 frame)");
     app.add_option("--seconds", seconds, "With --headless: stop after this many seconds of frames");
@@ -61,6 +88,8 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "Asset folder");
     app.add_option("--data-dir", dataDir, "Per-user data folder");
     app.add_option("--scene", firstScene, "First scene (default Loading), such as Main, Game or SDKDemo");
+    app.add_option("--memory-log", memoryLogSeconds,
+                   "In a window: log the heap in use and the textures held every this many seconds");
     app.add_option("--language", settings.language, "Device language code, such as es");
     app.add_option("--region", settings.region, "Device region code, such as MX");
     CLI11_PARSE(app, argc, argv);
@@ -94,6 +123,8 @@ int main(int argc, char** argv) {
     }
     try {
         engine::Window window(engine, {width, height, !screenshot.empty()});
+        std::optional<engine::ScopedFrameHook> memoryLog;
+        if (memoryLogSeconds > 0.0) memoryLog.emplace(engine::FramePhase::Render, MemoryLog(window, memoryLogSeconds));
         if (!screenshot.empty()) return window.Screenshot(frames > 0 ? frames : screenshotFrames, screenshot) ? 0 : 1;
         window.Run(frames);
     } catch (const engine::Fault& fault) {

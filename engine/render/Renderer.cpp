@@ -9,11 +9,13 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/Sprite.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectTree.h"
 #include "engine/object/RectTransform.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Utf8.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/GlyphAtlas.h"
@@ -68,16 +70,16 @@ void Renderer::FollowScene() {
     // Decodes still running for a scene that ended finish before the next begin.
     decoders_.clear();
     decodes_.clear();
+    StartDecodes(Gather().sprites);
+    firstDrawOfScene_ = true;
+}
+
+Renderer::Gathered Renderer::Gather() {
     Gathered gathered;
     gathering_ = &gathered;
     DrawRoots();
     gathering_ = nullptr;
-    StartDecodes(std::move(gathered.sprites));
-    // The glyphs are rasterised while the sprites decode.
-    for (Text* text : gathered.texts) {
-        GlyphAtlas* atlas = nullptr;
-        LayOut(*text, atlas);
-    }
+    return gathered;
 }
 
 void Renderer::Draw() {
@@ -87,6 +89,14 @@ void Renderer::Draw() {
     SDL_RenderClear(&target_);
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
     FollowScene();
+    const bool firstOfScene = std::exchange(firstDrawOfScene_, false);
+    if (firstOfScene) {
+        // The texts as this frame draws them, their glyphs rasterised while the sprites still decode.
+        for (Text* text : Gather().texts) {
+            GlyphAtlas* atlas = nullptr;
+            LayOut(*text, atlas);
+        }
+    }
 
     GameObject* selected = EventSystem::Current().CurrentSelected();
     focused_ = selected ? selected->GetComponent<InputField>() : nullptr;
@@ -103,6 +113,8 @@ void Renderer::Draw() {
     // Fonts drop the atlases of sizes no longer used; their textures go too. One drawn again is remade.
     std::erase_if(atlases_, [](const auto& entry) { return !entry.second.drawn; });
     for (auto& [atlas, texture] : atlases_) texture.drawn = false;
+    // What the scene that ended held, and what its decoding needed, goes back to the system.
+    if (firstOfScene) Heap::ReturnFreePages();
 }
 
 /// Sprites decoded by whichever thread takes the next one.
@@ -132,7 +144,6 @@ void Renderer::DrawRoots() {
 }
 
 void Renderer::StartDecodes(std::vector<const Sprite*> sprites) {
-    decodes_.clear();
     // A scene's sprites are most of its first frame's work, and each decodes on its own.
     const std::size_t count = std::min<std::size_t>(sprites.size(), std::thread::hardware_concurrency());
     if (count < 2) return;
@@ -210,8 +221,7 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
     }
     const auto* image = dynamic_cast<Image*>(&graphic);
     if (gathering_) {
-        // Each sprite once: the look-up of started decodes doubles as the set of those gathered.
-        if (image && image->sprite && decodes_.try_emplace(image->sprite).second)
+        if (image && image->sprite && gathering_->seen.insert(image->sprite).second)
             gathering_->sprites.push_back(image->sprite);
         return;
     }
@@ -359,6 +369,23 @@ Color32 Renderer::ReadPixel(int x, int y) const {
         Debug::LogError(std::string("cannot read the frame: ") + SDL_GetError());
     }
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+Renderer::TextureUse Renderer::Textures() const {
+    TextureUse use;
+    for (const auto& [sprite, cached] : sprites_) {
+        int width = 0;
+        int height = 0;
+        if (!cached.texture || SDL_QueryTexture(cached.texture.get(), nullptr, nullptr, &width, &height) != 0) continue;
+        ++use.sprites;
+        use.spriteBytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
+    for (const auto& [atlas, cached] : atlases_) {
+        if (!cached.texture) continue;
+        ++use.atlases;
+        use.atlasBytes += static_cast<std::size_t>(cached.width) * static_cast<std::size_t>(cached.height) * 4;
+    }
+    return use;
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <SDL_render.h>
@@ -53,6 +54,15 @@ public:
     /// Writes the drawn frame as a PNG; false (and logged) when that fails.
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
+    /// The textures held now, with the bytes of their pixels.
+    struct TextureUse {
+        std::size_t sprites = 0;
+        std::size_t spriteBytes = 0;
+        std::size_t atlases = 0;
+        std::size_t atlasBytes = 0;
+    };
+    TextureUse Textures() const;
+
 private:
     struct TextureRelease {
         void operator()(SDL_Texture* texture) const;
@@ -78,10 +88,13 @@ private:
     void DrawTree(GameObject& object, const Matrix4& parentToWorld, Clip clip);
     /// What a draw of the scene will need, in drawing order, found by walking the trees as a draw does.
     struct Gathered {
+        /// Each once.
         std::vector<const Sprite*> sprites;
+        std::unordered_set<const Sprite*> seen;
         std::vector<Text*> texts;
     };
 
+    Gathered Gather();
     /// Starts decoding the sprites on threads that end once all are done.
     void StartDecodes(std::vector<const Sprite*> sprites);
     void DrawRoots();
@@ -102,11 +115,14 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
-    /// While `FollowScene` walks the trees: what it found so far.
+    /// While `Gather` walks the trees: what it found so far.
     Gathered* gathering_ = nullptr;
     std::unordered_map<const Sprite*, std::future<Sprite::SurfacePtr>> decodes_;
     /// The threads decoding them, joined once the frame that takes their results is drawn.
     std::vector<std::jthread> decoders_;
+    /// The next draw is the first of a scene: it lays out its texts before drawing, while the decodes run,
+    /// and hands freed memory back to the system after.
+    bool firstDrawOfScene_ = false;
     /// The scene whose sprites `sprites_` holds, as a count of ended scenes.
     std::optional<std::uint64_t> spritesScene_;
     std::unordered_map<const GlyphAtlas*, AtlasTexture> atlases_;
