@@ -1,21 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <fstream>
-
+#include "bench/ResidentMemory.h"
 #include "engine/render/FontCache.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Font.h"
 
 namespace {
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 /// A label's size animating through ever new sizes: each costs its line metrics and a few glyphs.
 void NewFontSize(benchmark::State& state) {

@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 
 #include "app/GameComponents.h"
+#include "bench/ResidentMemory.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSources.h"
@@ -13,14 +11,6 @@
 #include "model/GameModel.h"
 
 namespace {
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 /// The menu and the board in turn, each drawn for half a second in an offscreen window: every change
 /// lets go of one scene's sprites and decodes the next one's on worker threads. Resident memory is to stay
