@@ -13,6 +13,7 @@
 #include "engine/main/Engine.h"
 #include "engine/platform/Heap.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Debug.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
     app.add_option("--region", settings.region, "Device region code, such as MX");
     CLI11_PARSE(app, argc, argv);
 
+    // The fonts' configuration loads while the scene is built.
+    if (!headless || !screenshot.empty()) engine::FontCache::LoadAhead();
     settings.dataDir = engine::Paths::ResolveUserDataDir(dataDir);
     settings.assetRoot = engine::Paths::ResolveAssetRoot(assets, QUINTILE_ASSET_DIR);
     settings.headless = headless || !screenshot.empty();

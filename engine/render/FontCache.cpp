@@ -17,6 +17,10 @@ FontCache::FontCache() {
     if (TTF_Init() != 0) throw Fault(std::string("SDL_ttf does not start: ") + TTF_GetError());
 }
 
+void FontCache::LoadAhead() {
+    detail::FontLookup::LoadAhead();
+}
+
 FontCache::~FontCache() {
     fonts_.clear();
     TTF_Quit();

@@ -25,6 +25,10 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
+    /// Starts reading the installed fonts' configuration for the next cache made, so that a program
+    /// overlaps it with the rest of its start.
+    static void LoadAhead();
+
     Font* Find(std::string_view name) override;
     /// The atlas holding the glyphs of `font` at that size; nothing for a font this cache did not make.
     GlyphAtlas* AtlasOf(Font& font, int size);

@@ -144,8 +144,11 @@ void Renderer::DrawRoots() {
 }
 
 void Renderer::StartDecodes(std::vector<const Sprite*> sprites) {
-    // A scene's sprites are most of its first frame's work, and each decodes on its own.
-    const std::size_t count = std::min<std::size_t>(sprites.size(), std::thread::hardware_concurrency());
+    // A scene's sprites are most of its first frame's work, and each decodes on its own. Its background
+    // takes about as long as all the others, so a few threads are enough; each more costs its start.
+    constexpr std::size_t mostDecoders = 4;
+    const std::size_t count =
+        std::min({sprites.size(), mostDecoders, std::size_t{std::thread::hardware_concurrency()}});
     if (count < 2) return;
     // Loads libpng's hooks once, before the threads would.
     IMG_Init(IMG_INIT_PNG);

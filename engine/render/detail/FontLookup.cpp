@@ -31,9 +31,31 @@ void AddFace(std::vector<FontFace>& faces, FcPattern* font) {
     if (!known) faces.emplace_back(path, index, characters);
 }
 
+std::future<FcConfig*> Load() {
+    return std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); });
+}
+
+/// The configuration `LoadAhead` started, until a lookup takes it; one no lookup took goes at exit.
+struct AheadLoad {
+    std::future<FcConfig*> loading;
+    ~AheadLoad() {
+        if (!loading.valid()) return;
+        if (FcConfig* config = loading.get()) FcConfigDestroy(config);
+    }
+};
+
+AheadLoad& Ahead() {
+    static AheadLoad ahead;
+    return ahead;
+}
+
 }  // namespace
 
-FontLookup::FontLookup() : loading_(std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); })) {}
+FontLookup::FontLookup() : loading_(Ahead().loading.valid() ? std::move(Ahead().loading) : Load()) {}
+
+void FontLookup::LoadAhead() {
+    if (!Ahead().loading.valid()) Ahead().loading = Load();
+}
 
 FontLookup::~FontLookup() {
     if (FcConfig* config = Config()) FcConfigDestroy(config);

@@ -14,6 +14,9 @@ namespace engine::detail {
 class FontLookup {
 public:
     FontLookup();
+    /// Starts loading the configuration for the next lookup made, so that a program overlaps it with the
+    /// rest of its start.
+    static void LoadAhead();
     ~FontLookup();
     FontLookup(const FontLookup&) = delete;
     FontLookup& operator=(const FontLookup&) = delete;
