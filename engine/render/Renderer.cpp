@@ -398,7 +398,7 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     const bool saved =
         frame && SDL_RenderReadPixels(&target_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0 &&
-        detail::WritePng(*frame, file.c_str());
+        detail::WritePng(*frame, file.c_str(), detail::PngPacking::Quick);
     if (!saved) Debug::LogError("cannot write the screenshot '" + file.string() + "': " + SDL_GetError());
     SDL_FreeSurface(frame);
     return saved;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/detail/PngFile.h"
 #include "engine/runtime/Fault.h"
 
 namespace art {
@@ -150,8 +151,8 @@ Raster Raster::Silhouette(Rgba colour) const {
 }
 
 void Raster::SavePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
-        throw engine::Fault("cannot write " + file.string() + ": " + IMG_GetError());
+    if (!engine::detail::WritePng(*surface_, file.c_str(), engine::detail::PngPacking::Small)) {
+        throw engine::Fault("cannot write " + file.string() + ": " + SDL_GetError());
     }
 }
 

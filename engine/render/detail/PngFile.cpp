@@ -19,11 +19,11 @@ void Fail(png_structp png, png_const_charp message) {
 void Ignore(png_structp, png_const_charp) {}
 
 /// libpng reports faults by a long jump, so this part holds no object with a destructor.
-bool WriteRows(png_structp png, png_infop info, std::FILE* out, const SDL_Surface& frame) {
+bool WriteRows(png_structp png, png_infop info, std::FILE* out, const SDL_Surface& frame, int level) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, out);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, Z_BEST_SPEED);
+    png_set_compression_level(png, level);
     png_set_IHDR(png, info, static_cast<png_uint_32>(frame.w), static_cast<png_uint_32>(frame.h), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
@@ -35,7 +35,7 @@ bool WriteRows(png_structp png, png_infop info, std::FILE* out, const SDL_Surfac
 
 }  // namespace
 
-bool WritePng(const SDL_Surface& frame, const char* file) {
+bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing) {
     if (!frame.format || frame.format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_SetError("a PNG is written from 32-bit RGBA pixels");
         return false;
@@ -49,7 +49,7 @@ bool WritePng(const SDL_Surface& frame, const char* file) {
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool written = false;
     if (info) {
-        written = WriteRows(png, info, out, frame);
+        written = WriteRows(png, info, out, frame, packing == PngPacking::Quick ? Z_BEST_SPEED : Z_BEST_COMPRESSION);
     } else {
         SDL_SetError("libpng does not start");
     }

@@ -4,9 +4,17 @@
 
 namespace engine::detail {
 
-/// Writes a 32-bit RGBA surface (`SDL_PIXELFORMAT_RGBA32`) as a PNG, for speed over size: rows unfiltered and
-/// zlib's fastest level write a frame in about a fifth of the time of SDL_image's writer, in a file about a
-/// sixth larger. False, with SDL's error set and no file left behind, when it cannot be written.
-bool WritePng(const SDL_Surface& frame, const char* file);
+/// How hard zlib works on a PNG. Both leave rows unfiltered: with this game's shading and grain a filter
+/// gains nothing, and unfiltered rows decode in about a third of the time.
+enum class PngPacking {
+    /// zlib's fastest level: a screenshot in about a fifth of the time of SDL_image's writer.
+    Quick,
+    /// zlib's best level, for the sprites the game ships: smaller than SDL_image writes them.
+    Small,
+};
+
+/// Writes a 32-bit RGBA surface (`SDL_PIXELFORMAT_RGBA32`) as a PNG. False, with SDL's error set and no file
+/// left behind, when it cannot be written.
+bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing);
 
 }  // namespace engine::detail

@@ -18,7 +18,7 @@ struct SurfaceRelease {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceRelease>;
 
-TEST(PngFileTest, EveryPixelAndItsAlphaComeBackAsWritten) {
+TEST(PngFileTest, EveryPixelAndItsAlphaComeBackAsWrittenAtEitherPacking) {
     // An odd width, so rows that are not a multiple of any block size are written whole.
     Surface frame(SDL_CreateRGBSurfaceWithFormat(0, 37, 5, 32, SDL_PIXELFORMAT_RGBA32));
     auto* bytes = static_cast<std::uint8_t*>(frame->pixels);
@@ -26,19 +26,22 @@ TEST(PngFileTest, EveryPixelAndItsAlphaComeBackAsWritten) {
         for (int x = 0; x < frame->w * 4; ++x) bytes[y * frame->pitch + x] = static_cast<std::uint8_t>(x * 7 + y * 31);
     }
     quintile::test::AssetFolder folder;
-    const std::string file = (folder.Root() / "frame.png").string();
-    ASSERT_TRUE(engine::detail::WritePng(*frame, file.c_str())) << SDL_GetError();
+    for (const engine::detail::PngPacking packing :
+         {engine::detail::PngPacking::Quick, engine::detail::PngPacking::Small}) {
+        const std::string file = (folder.Root() / "frame.png").string();
+        ASSERT_TRUE(engine::detail::WritePng(*frame, file.c_str(), packing)) << SDL_GetError();
 
-    Surface loaded(IMG_Load(file.c_str()));
-    ASSERT_TRUE(loaded) << IMG_GetError();
-    Surface read(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    ASSERT_EQ(read->w, frame->w);
-    ASSERT_EQ(read->h, frame->h);
-    for (int y = 0; y < frame->h; ++y) {
-        EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(read->pixels) + y * read->pitch, bytes + y * frame->pitch,
-                              static_cast<std::size_t>(frame->w) * 4),
-                  0)
-            << "row " << y;
+        Surface loaded(IMG_Load(file.c_str()));
+        ASSERT_TRUE(loaded) << IMG_GetError();
+        Surface read(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        ASSERT_EQ(read->w, frame->w);
+        ASSERT_EQ(read->h, frame->h);
+        for (int y = 0; y < frame->h; ++y) {
+            EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(read->pixels) + y * read->pitch, bytes + y * frame->pitch,
+                                  static_cast<std::size_t>(frame->w) * 4),
+                      0)
+                << "row " << y;
+        }
     }
 }
 
@@ -56,7 +59,7 @@ TEST(PngFileTest, AFrameThatCannotBeWrittenLeavesNoFileAndSaysWhy) {
     };
     for (const auto& c : cases) {
         SDL_ClearError();
-        EXPECT_FALSE(engine::detail::WritePng(*c.frame, c.file.c_str())) << c.name;
+        EXPECT_FALSE(engine::detail::WritePng(*c.frame, c.file.c_str(), engine::detail::PngPacking::Quick)) << c.name;
         EXPECT_FALSE(std::filesystem::exists(c.file)) << c.name;
         EXPECT_STRNE(SDL_GetError(), "") << c.name;
     }
