@@ -53,12 +53,13 @@ std::function<void()> MemoryLog(engine::Window& window, double seconds) {
         if (now < next) return;
         next = now + seconds;
         const engine::Renderer::TextureUse textures = window.GetRenderer().Textures();
-        char line[160];
-        std::snprintf(line, sizeof line,
-                      "memory: heap %.1f MB in use; %zu sprite textures %.1f MB, %zu glyph atlases %.1f MB",
-                      static_cast<double>(engine::Heap::InUse()) / mebibyte, textures.sprites,
-                      static_cast<double>(textures.spriteBytes) / mebibyte, textures.atlases,
-                      static_cast<double>(textures.atlasBytes) / mebibyte);
+        char line[200];
+        std::snprintf(
+            line, sizeof line,
+            "memory: heap %.1f MB in use of %.1f MB held; %zu sprite textures %.1f MB, %zu glyph atlases %.1f MB",
+            static_cast<double>(engine::Heap::InUse()) / mebibyte, static_cast<double>(engine::Heap::Held()) / mebibyte,
+            textures.sprites, static_cast<double>(textures.spriteBytes) / mebibyte, textures.atlases,
+            static_cast<double>(textures.atlasBytes) / mebibyte);
         engine::Debug::Log(line);
     };
 }

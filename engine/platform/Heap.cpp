@@ -27,4 +27,13 @@ std::size_t Heap::InUse() {
 #endif
 }
 
+std::size_t Heap::Held() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.arena + heap.hblkhd;
+#else
+    return 0;
+#endif
+}
+
 }  // namespace engine

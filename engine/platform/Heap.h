@@ -16,6 +16,8 @@ public:
     static void ReturnFreePages();
     /// Bytes taken from the allocator and not yet freed; 0 where that is not known.
     static std::size_t InUse();
+    /// Bytes the allocator holds from the system, in use or free; 0 where that is not known.
+    static std::size_t Held();
 };
 
 }  // namespace engine
