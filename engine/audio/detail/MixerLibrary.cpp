@@ -26,30 +26,32 @@ void Resolve(void* library, Function& function, const char* name) {
 
 }  // namespace
 
-MixerLibrary::MixerLibrary() : library_(SDL_LoadObject(libraryName)) {
-    if (!library_) throw Fault(std::string("cannot load SDL_mixer: ") + SDL_GetError());
-    try {
-        Resolve(library_, Init, "Mix_Init");
-        Resolve(library_, Quit, "Mix_Quit");
-        Resolve(library_, OpenAudio, "Mix_OpenAudio");
-        Resolve(library_, CloseAudio, "Mix_CloseAudio");
-        Resolve(library_, AllocateChannels, "Mix_AllocateChannels");
-        Resolve(library_, LoadWAV_RW, "Mix_LoadWAV_RW");
-        Resolve(library_, FreeChunk, "Mix_FreeChunk");
-        Resolve(library_, GroupAvailable, "Mix_GroupAvailable");
-        Resolve(library_, Volume, "Mix_Volume");
-        Resolve(library_, PlayChannel, "Mix_PlayChannel");
-        Resolve(library_, Pause, "Mix_Pause");
-        Resolve(library_, Resume, "Mix_Resume");
-        Resolve(library_, HaltChannel, "Mix_HaltChannel");
-    } catch (...) {
-        SDL_UnloadObject(library_);
-        throw;
-    }
+const MixerLibrary& MixerLibrary::Loaded() {
+    static const MixerLibrary library;
+    return library;
 }
 
-MixerLibrary::~MixerLibrary() {
-    SDL_UnloadObject(library_);
+MixerLibrary::MixerLibrary() {
+    void* library = SDL_LoadObject(libraryName);
+    if (!library) throw Fault(std::string("cannot load SDL_mixer: ") + SDL_GetError());
+    try {
+        Resolve(library, Init, "Mix_Init");
+        Resolve(library, Quit, "Mix_Quit");
+        Resolve(library, OpenAudio, "Mix_OpenAudio");
+        Resolve(library, CloseAudio, "Mix_CloseAudio");
+        Resolve(library, AllocateChannels, "Mix_AllocateChannels");
+        Resolve(library, LoadWAV_RW, "Mix_LoadWAV_RW");
+        Resolve(library, FreeChunk, "Mix_FreeChunk");
+        Resolve(library, GroupAvailable, "Mix_GroupAvailable");
+        Resolve(library, Volume, "Mix_Volume");
+        Resolve(library, PlayChannel, "Mix_PlayChannel");
+        Resolve(library, Pause, "Mix_Pause");
+        Resolve(library, Resume, "Mix_Resume");
+        Resolve(library, HaltChannel, "Mix_HaltChannel");
+    } catch (...) {
+        SDL_UnloadObject(library);
+        throw;
+    }
 }
 
 }  // namespace engine::detail

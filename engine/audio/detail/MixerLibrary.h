@@ -6,11 +6,13 @@ namespace engine::detail {
 
 /// SDL_mixer, loaded when sound starts instead of with the program: with its codecs it is a dozen
 /// libraries, whose loading was a large part of the start-up of a run without sound (tests, screenshots).
+/// Once loaded it stays to the end of the process; its codecs' libraries are not made to be unloaded.
 class MixerLibrary {
 public:
-    /// Throws `Fault` when the library, or a function of it, cannot be loaded.
-    MixerLibrary();
-    ~MixerLibrary();
+    /// The library, loaded by the first call; throws `Fault` when it, or a function of it, cannot be loaded
+    /// (and the next call tries again).
+    static const MixerLibrary& Loaded();
+
     MixerLibrary(const MixerLibrary&) = delete;
     MixerLibrary& operator=(const MixerLibrary&) = delete;
 
@@ -29,7 +31,7 @@ public:
     decltype(&Mix_HaltChannel) HaltChannel;
 
 private:
-    void* library_;
+    MixerLibrary();
 };
 
 }  // namespace engine::detail

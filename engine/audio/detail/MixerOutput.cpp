@@ -23,7 +23,7 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-MixerOutput::MixerOutput() {
+MixerOutput::MixerOutput() : mixer_(MixerLibrary::Loaded()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Fault(std::string("no audio: ") + SDL_GetError());
     mixer_.Init(MIX_INIT_OGG);
     if (mixer_.OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, bufferFrames) != 0) {

@@ -46,7 +46,7 @@ private:
     Mix_Chunk* Decode(const AudioClip& clip);
     bool Owns(Channel channel) const;
 
-    MixerLibrary mixer_;
+    const MixerLibrary& mixer_;
     std::unordered_map<const AudioClip*, Decoded> decoded_;
     std::vector<std::uint64_t> serials_;
     std::uint64_t nextSerial_ = 1;
