@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
     app.add_option("--region", settings.region, "Device region code, such as MX");
     CLI11_PARSE(app, argc, argv);
 
+    const bool opensWindow = !headless || !screenshot.empty();
     // The fonts' configuration loads while the scene is built.
-    if (!headless || !screenshot.empty()) engine::FontCache::LoadAhead();
+    if (opensWindow) engine::FontCache::LoadAhead();
     settings.dataDir = engine::Paths::ResolveUserDataDir(dataDir);
     settings.assetRoot = engine::Paths::ResolveAssetRoot(assets, QUINTILE_ASSET_DIR);
     settings.headless = headless || !screenshot.empty();
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
     // Built before the window shows, so its first frame already draws the scene.
     engine.Step(0.0f);
 
-    if (headless && screenshot.empty()) {
+    if (!opensWindow) {
         const int count = frames > 0 ? frames : std::max(1, static_cast<int>(std::ceil(seconds / fixedFrame)));
         for (int frame = 0; frame < count && !engine.QuitRequested(); ++frame) engine.Step(fixedFrame);
         return 0;

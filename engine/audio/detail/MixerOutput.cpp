@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/AudioClip.h"
+#include "engine/audio/detail/MixerLibrary.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
 

@@ -5,13 +5,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/detail/MixerLibrary.h"
+struct Mix_Chunk;
 
 namespace engine {
 class AudioClip;
 }
 
 namespace engine::detail {
+
+class MixerLibrary;
 
 /// The SDL_mixer device: each clip decoded once from its bytes, each played clip on a channel of its own,
 /// more channels opened when every one is busy.
