@@ -91,8 +91,12 @@ void Renderer::Draw() {
     FollowScene();
     const bool firstOfScene = std::exchange(firstDrawOfScene_, false);
     if (firstOfScene) {
+        Gathered shown = Gather();
+        // What the frames since the window opened added (a pop-up, new tiles) decodes beside the rest.
+        std::erase_if(shown.sprites, [this](const Sprite* sprite) { return decodes_.contains(sprite); });
+        StartDecodes(std::move(shown.sprites));
         // The texts as this frame draws them, their glyphs rasterised while the sprites still decode.
-        for (Text* text : Gather().texts) {
+        for (Text* text : shown.texts) {
             GlyphAtlas* atlas = nullptr;
             LayOut(*text, atlas);
         }

@@ -33,6 +33,23 @@ std::optional<SDL_Rect> InkedArea(SDL_Surface& picture) {
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
+/// Where the pen starts relative to the glyph's left edge, and how far it moves; nothing when the face
+/// has no such glyph. The glyph's outline is loaded, not drawn.
+struct PenMetrics {
+    int minX;
+    int advance;
+};
+
+std::optional<PenMetrics> MetricsOf(TTF_Font* face, char32_t codePoint) {
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    if (!face || TTF_GlyphMetrics32(face, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return std::nullopt;
+    return PenMetrics{minX, advance};
+}
+
 }  // namespace
 
 TtfFont::TtfFont(std::vector<detail::FontFace> faces) : faces_(std::move(faces)), open_(faces_.size()) {
@@ -101,28 +118,30 @@ TTF_Font* TtfFont::FaceFor(Sized& sized, char32_t codePoint) {
     return Primary(sized);
 }
 
+GlyphAtlas& TtfFont::AtlasOf(Sized& sized) {
+    if (!sized.atlas) sized.atlas = std::make_unique<GlyphAtlas>();
+    return *sized.atlas;
+}
+
 TtfFont::CachedGlyph TtfFont::Rasterise(Sized& sized, char32_t codePoint) {
     CachedGlyph cached{{}, {0, 0, 0, 0}};
     TTF_Font* face = FaceFor(sized, codePoint);
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    int advance = 0;
-    if (!face || TTF_GlyphMetrics32(face, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return cached;
-    cached.glyph.advance = static_cast<float>(advance);
+    const std::optional<PenMetrics> metrics = MetricsOf(face, codePoint);
+    if (!metrics) return cached;
+    cached.glyph.advance = static_cast<float>(metrics->advance);
     SDL_Surface* picture = TTF_RenderGlyph32_Blended(face, codePoint, SDL_Color{255, 255, 255, 255});
     if (!picture) return cached;
     if (const std::optional<SDL_Rect> inked = InkedArea(*picture)) {
-        const int atlasWidth = sized.atlas.Width();
-        const int atlasHeight = sized.atlas.Height();
-        const std::optional<SDL_Rect> cell = sized.atlas.Add(*picture, *inked);
-        if (sized.atlas.Width() != atlasWidth || sized.atlas.Height() != atlasHeight) ++placementVersion_;
+        GlyphAtlas& atlas = AtlasOf(sized);
+        const int atlasWidth = atlas.Width();
+        const int atlasHeight = atlas.Height();
+        const std::optional<SDL_Rect> cell = atlas.Add(*picture, *inked);
+        if (atlas.Width() != atlasWidth || atlas.Height() != atlasHeight) ++placementVersion_;
         if (cell) {
             cached.cell = *cell;
             // SDL_ttf draws the pen at the left edge, or right of it by a glyph's overhang to the left, and the
             // ascent line on the top row.
-            cached.glyph.offset = {static_cast<float>(std::min(minX, 0) + inked->x),
+            cached.glyph.offset = {static_cast<float>(std::min(metrics->minX, 0) + inked->x),
                                    static_cast<float>(TTF_FontAscent(face) - inked->y)};
             cached.glyph.size = {static_cast<float>(inked->w), static_cast<float>(inked->h)};
         } else {
@@ -139,11 +158,24 @@ Glyph TtfFont::GetGlyph(char32_t codePoint, int size) {
     if (found == sized.glyphs.end()) found = sized.glyphs.emplace(codePoint, Rasterise(sized, codePoint)).first;
     Glyph glyph = found->second.glyph;
     const SDL_Rect& cell = found->second.cell;
-    const auto width = static_cast<float>(sized.atlas.Width());
-    const auto height = static_cast<float>(sized.atlas.Height());
+    const GlyphAtlas& atlas = AtlasOf(sized);
+    const auto width = static_cast<float>(atlas.Width());
+    const auto height = static_cast<float>(atlas.Height());
     glyph.uvTopLeft = {static_cast<float>(cell.x) / width, static_cast<float>(cell.y) / height};
     glyph.uvBottomRight = {static_cast<float>(cell.x + cell.w) / width, static_cast<float>(cell.y + cell.h) / height};
     return glyph;
+}
+
+float TtfFont::Advance(char32_t codePoint, int size) {
+    Sized& sized = At(size);
+    if (const auto drawn = sized.glyphs.find(codePoint); drawn != sized.glyphs.end())
+        return drawn->second.glyph.advance;
+    const auto [measured, added] = sized.advances.try_emplace(codePoint, 0.0f);
+    if (added) {
+        if (const std::optional<PenMetrics> metrics = MetricsOf(FaceFor(sized, codePoint), codePoint))
+            measured->second = static_cast<float>(metrics->advance);
+    }
+    return measured->second;
 }
 
 TtfFont::Sized& TtfFont::Measured(int size) {

@@ -14,7 +14,8 @@ namespace engine {
 
 /// A font over installed faces, best first: a character is drawn by the first face that has it, so every
 /// script shows; a character no face has gets the first face's missing-glyph box. Lines are spaced by the
-/// first face. Glyphs are rasterised by SDL_ttf on first use into one atlas per size. Each face is opened
+/// first face. Glyphs are rasterised by SDL_ttf on first use into one atlas per size; a size that is only
+/// measured (one that best fit tries and leaves) reads advances and gets no atlas. Each face is opened
 /// once and switched between sizes; the sizes used least recently are dropped beyond `keptSizes`, so a
 /// label whose size animates leaves memory flat.
 class TtfFont : public Font {
@@ -28,12 +29,13 @@ public:
     TtfFont& operator=(const TtfFont&) = delete;
 
     Glyph GetGlyph(char32_t codePoint, int size) override;
+    float Advance(char32_t codePoint, int size) override;
     float LineHeight(int size) override;
     float Ascent(int size) override;
     std::uint64_t PlacementVersion() const override { return placementVersion_; }
 
     /// The atlas that `GetGlyph` places this size's glyphs in; valid until another size is asked for.
-    GlyphAtlas& Atlas(int size) { return At(size).atlas; }
+    GlyphAtlas& Atlas(int size) { return AtlasOf(At(size)); }
 
 private:
     struct CachedGlyph {
@@ -52,7 +54,9 @@ private:
         float lineHeight = 0.0f;
         float ascent = 0.0f;
         std::unordered_map<char32_t, CachedGlyph> glyphs;
-        GlyphAtlas atlas;
+        // Advances of glyphs measured but not drawn at this size.
+        std::unordered_map<char32_t, float> advances;
+        std::unique_ptr<GlyphAtlas> atlas;
     };
 
     Sized& At(int size);
@@ -66,6 +70,7 @@ private:
     /// The face that draws the character, opened; null when none opens.
     TTF_Font* FaceFor(Sized& sized, char32_t codePoint);
     CachedGlyph Rasterise(Sized& sized, char32_t codePoint);
+    GlyphAtlas& AtlasOf(Sized& sized);
 
     std::vector<detail::FontFace> faces_;
     std::vector<OpenFace> open_;

@@ -25,6 +25,9 @@ public:
     virtual ~Font() = default;
 
     virtual Glyph GetGlyph(char32_t codePoint, int size) = 0;
+    /// `GetGlyph(codePoint, size).advance`, which a font may find without drawing the glyph: what a layout
+    /// that only measures (a size best fit tries) asks for.
+    virtual float Advance(char32_t codePoint, int size) { return GetGlyph(codePoint, size).advance; }
     /// Distance between two baselines at line spacing 1.
     virtual float LineHeight(int size) = 0;
     /// Height of the tallest glyphs above the baseline.

@@ -107,6 +107,20 @@ float LineWidth(const std::vector<PlacedGlyph>& glyphs, const Line& line) {
     return Advance(glyphs, line.begin, line.end) - line.hangingWidth;
 }
 
+/// The glyphs a layout places at one size: drawn, or only their advances where the layout just measures.
+struct GlyphSource {
+    Font& face;
+    int size;
+    bool drawn;
+
+    Glyph Of(char32_t codePoint) const {
+        if (drawn) return face.GetGlyph(codePoint, size);
+        Glyph measured;
+        measured.advance = face.Advance(codePoint, size);
+        return measured;
+    }
+};
+
 /// The glyphs of a text at one size, broken into lines.
 struct TextBlock {
     std::vector<PlacedGlyph> glyphs;
@@ -138,7 +152,7 @@ void Wrap(const std::vector<PlacedGlyph>& glyphs, std::size_t begin, std::size_t
 /// Puts the glyphs of a paragraph holding Arabic in display order, line by line: lines are broken in
 /// reading order first, so a wrapped sentence goes on from the top line's left end to the next line's
 /// right end, and the spaces that end a line move to its left end.
-void ToDisplayOrder(std::span<const Character> paragraph, Font& face, int size, std::size_t firstGlyph,
+void ToDisplayOrder(std::span<const Character> paragraph, const GlyphSource& source, std::size_t firstGlyph,
                     TextBlock& block, std::size_t firstLine) {
     std::u32string text;
     text.reserve(paragraph.size());
@@ -153,7 +167,7 @@ void ToDisplayOrder(std::span<const Character> paragraph, Font& face, int size, 
         const std::size_t logical = order.logicalAt[place];
         PlacedGlyph& placed = block.glyphs[firstGlyph + place];
         placed = reading[logical];
-        if (order.shown[logical] != text[logical]) placed.glyph = face.GetGlyph(order.shown[logical], size);
+        if (order.shown[logical] != text[logical]) placed.glyph = source.Of(order.shown[logical]);
     }
     if (order.rightToLeft) {
         for (std::size_t l = firstLine; l < block.lines.size(); ++l) block.lines[l].hangsLeft = true;
@@ -161,15 +175,14 @@ void ToDisplayOrder(std::span<const Character> paragraph, Font& face, int size, 
 }
 
 /// Lays out one paragraph (a text between line breaks) at the end of the block.
-void LayOutParagraph(std::span<const Character> paragraph, Font& face, int size, float width, bool wrap,
+void LayOutParagraph(std::span<const Character> paragraph, const GlyphSource& source, float width, bool wrap,
                      TextBlock& block) {
     const std::size_t firstGlyph = block.glyphs.size();
     const std::size_t firstLine = block.lines.size();
     bool hasArabic = false;
     for (const Character& character : paragraph) {
         hasArabic = hasArabic || ArabicShaper::IsArabic(character.codePoint);
-        block.glyphs.push_back(
-            {face.GetGlyph(character.codePoint, size), character.color, character.codePoint == U' '});
+        block.glyphs.push_back({source.Of(character.codePoint), character.color, character.codePoint == U' '});
     }
     if (wrap) {
         Wrap(block.glyphs, firstGlyph, block.glyphs.size(), width, block.lines);
@@ -182,17 +195,17 @@ void LayOutParagraph(std::span<const Character> paragraph, Font& face, int size,
         while (end > line.begin && block.glyphs[end - 1].isSpace) --end;
         line.hangingWidth = Advance(block.glyphs, end, line.end);
     }
-    if (hasArabic) ToDisplayOrder(paragraph, face, size, firstGlyph, block, firstLine);
+    if (hasArabic) ToDisplayOrder(paragraph, source, firstGlyph, block, firstLine);
 }
 
-TextBlock LayOut(const std::vector<Character>& characters, Font& face, int size, float width, bool wrap) {
+TextBlock LayOut(const std::vector<Character>& characters, const GlyphSource& source, float width, bool wrap) {
     TextBlock block;
     block.glyphs.reserve(characters.size());
     const std::span<const Character> text(characters);
     std::size_t paragraph = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i].codePoint != lineBreak) continue;
-        LayOutParagraph(text.subspan(paragraph, i - paragraph), face, size, width, wrap, block);
+        LayOutParagraph(text.subspan(paragraph, i - paragraph), source, width, wrap, block);
         paragraph = i + 1;
     }
     return block;
@@ -238,18 +251,19 @@ void Text::BuildGlyphMesh(Mesh& mesh) {
     const std::vector<Character> characters = Parse(Utf8::Decode(text), color, supportRichText);
 
     int size = fontSize;
-    TextBlock block = LayOut(characters, face, size, area.width, wrap);
     if (resizeTextForBestFit) {
+        // The sizes tried are measured, not drawn: only the one that fits gets glyphs.
         for (;;) {
-            const Vector2 extent = Extent(block, face, size, lineSpacing);
+            const Vector2 extent =
+                Extent(LayOut(characters, {face, size, false}, area.width, wrap), face, size, lineSpacing);
             if (size <= resizeTextMinSize || (extent.x <= area.width && extent.y <= area.height)) break;
             // Advances grow with the size about linearly: jump close to the width that fits, then step.
             const float widthShare = extent.x > area.width ? area.width / extent.x : 1.0f;
             size = std::max(resizeTextMinSize,
                             std::min(size - 1, static_cast<int>(static_cast<float>(size) * widthShare)));
-            block = LayOut(characters, face, size, area.width, wrap);
         }
     }
+    const TextBlock block = LayOut(characters, {face, size, true}, area.width, wrap);
     (*built_)->drawnSize = size;
 
     const float lineStep = face.LineHeight(size) * lineSpacing;

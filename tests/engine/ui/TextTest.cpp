@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,36 @@ TEST(TextTest, BestFitDrawsAtTheLargestSizeThatFitsTheRectangle) {
         EXPECT_FLOAT_EQ(mesh.vertices[0].position.y - mesh.vertices[3].position.y, c.drawnSize);
         EXPECT_EQ(label->fontSize, 20) << "the template's size stays what it was";
     }
+}
+
+/// The fixed font, noting the sizes it draws glyphs at; advances alone it leaves unnoted.
+class SizeNotingFont : public engine::FontProvider {
+public:
+    class Noting : public engine::FixedFont {
+    public:
+        engine::Glyph GetGlyph(char32_t codePoint, int size) override {
+            drawnSizes.insert(size);
+            return FixedFont::GetGlyph(codePoint, size);
+        }
+        float Advance(char32_t, int size) override { return static_cast<float>(size) * 0.5f; }
+        std::set<int> drawnSizes;
+    };
+    engine::Font* Find(std::string_view) override { return &font; }
+    Noting font;
+};
+
+TEST(TextTest, BestFitDrawsGlyphsOnlyAtTheSizeItPicks) {
+    SizeNotingFont provider;
+    engine::testing::Harness harness;
+    engine::FontLookup::Current().SetProvider(&provider);
+    // Wrapped in a 100 × 40 box it steps down from 20 through several sizes to 14.
+    Text* label = MakeLabel("abcd efgh ijkl mnop qrst", {100, 40});
+    label->font = "Font/FZZDHJW";
+    label->wrap = true;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 10;
+    label->GetMesh();
+    EXPECT_EQ(provider.font.drawnSizes, std::set<int>{14}) << "the sizes tried are measured, not drawn";
 }
 
 /// Moves every glyph 100 units right and paints it green after each rebuild, as the extended label does.
