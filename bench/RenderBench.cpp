@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/platform/PngFile.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
@@ -44,7 +44,7 @@ std::unique_ptr<engine::Sprite> MakeTile(const std::filesystem::path& folder, in
         }
     }
     const auto file = folder / ("tile" + std::to_string(kind) + ".png");
-    IMG_SavePNG(surface, file.c_str());
+    engine::WritePng(*surface, file.c_str(), engine::PngPacking::Quick);
     SDL_FreeSurface(surface);
     return engine::Sprite::FromFile(file, "tile");
 }

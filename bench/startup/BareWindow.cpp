@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/render/detail/PngFile.h"
+#include "engine/platform/PngFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     SDL_RenderClear(renderer);
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch);
-    engine::detail::WritePng(*frame, argv[3], engine::detail::PngPacking::Quick);
+    engine::WritePng(*frame, argv[3], engine::PngPacking::Quick);
     SDL_RenderPresent(renderer);
     SDL_FreeSurface(frame);
     SDL_DestroyRenderer(renderer);

@@ -1,14 +1,12 @@
 #include "engine/assets/Sprite.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <array>
 #include <atomic>
-#include <fstream>
 #include <string_view>
 
 #include "engine/platform/File.h"
+#include "engine/platform/PngFile.h"
 #include "engine/runtime/Fault.h"
 #include "engine/runtime/JsonText.h"
 
@@ -19,31 +17,6 @@ namespace {
 std::uint64_t NextSpriteId() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
-}
-
-std::uint32_t BigEndian(const unsigned char* bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
-           std::uint32_t{bytes[3]};
-}
-
-/// The width and height a PNG file's header gives: its signature, then the image header chunk first.
-std::pair<int, int> PngSize(const std::filesystem::path& file) {
-    using namespace std::string_view_literals;
-    constexpr std::string_view signatureAndHeader = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
-    // Beyond any sprite a texture can hold; a header claiming more is broken.
-    constexpr std::uint32_t largest = 16384;
-    std::array<unsigned char, 24> bytes{};
-    std::ifstream in(file, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in || std::string_view(reinterpret_cast<const char*>(bytes.data()), 16) != signatureAndHeader) {
-        throw Fault("'" + file.string() + "' is not a PNG image");
-    }
-    const std::uint32_t width = BigEndian(&bytes[16]);
-    const std::uint32_t height = BigEndian(&bytes[20]);
-    if (width == 0 || height == 0 || width > largest || height > largest) {
-        throw Fault("PNG image '" + file.string() + "' has a broken size");
-    }
-    return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 /// The border a "<name>.meta" file gives: {"border": {"left": 28, "bottom": 28, "right": 28, "top": 28}},
@@ -81,7 +54,7 @@ Sprite::Sprite(std::string name, int width, int height)
     : name_(std::move(name)), id_(NextSpriteId()), width_(width), height_(height) {}
 
 std::unique_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file, std::string name) {
-    const auto [width, height] = PngSize(file);
+    const auto [width, height] = ReadPngSize(file);
     std::unique_ptr<Sprite> sprite(new Sprite(std::move(name), width, height));
     sprite->file_ = file;
     std::filesystem::path borderFile = file;
@@ -105,14 +78,7 @@ Sprite::SurfacePtr Sprite::Decode() const {
         if (!copy) throw Fault("cannot copy sprite '" + name_ + "': " + SDL_GetError());
         return copy;
     }
-    SurfacePtr decoded(IMG_Load(file_.c_str()));
-    if (!decoded) throw Fault("cannot decode image '" + file_.string() + "': " + IMG_GetError());
-    // One pixel layout for every sprite, whatever the PNG stored (palette, grey, RGB); the usual RGBA file
-    // decodes to it already, and a copy of a background is megabytes.
-    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) throw Fault("cannot convert image '" + file_.string() + "': " + SDL_GetError());
-    return rgba;
+    return SurfacePtr(ReadPng(file_));
 }
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "engine/platform/File.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
@@ -64,12 +63,28 @@ bool File::DirectoryExists(const std::filesystem::path& path) {
 }
 
 std::string File::ReadAllText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail("read", path, Exists(path) ? "it cannot be opened" : "there is no such file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) Fail("read", path, "a read failed");
-    return std::move(text).str();
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) Fail("read", path, Exists(path) ? "it cannot be opened" : "there is no such file");
+    // Sized from the file with a byte to spare, so the read that finds its end needs no more room; a file
+    // that grows meanwhile is read to its new end.
+    struct stat status {};
+    const bool sized = ::fstat(descriptor, &status) == 0 && status.st_size > 0;
+    std::string text(sized ? static_cast<std::size_t>(status.st_size) + 1 : std::size_t{4096}, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == text.size()) text.resize(text.size() * 2);
+        const ssize_t got = ::read(descriptor, text.data() + filled, text.size() - filled);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(descriptor);
+            Fail("read", path, "a read failed");
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(descriptor);
+    text.resize(filled);
+    return text;
 }
 
 void File::WriteAllText(const std::filesystem::path& path, std::string_view text) {

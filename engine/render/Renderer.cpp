@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,11 +15,11 @@
 #include "engine/object/ObjectTree.h"
 #include "engine/object/RectTransform.h"
 #include "engine/platform/Heap.h"
+#include "engine/platform/PngFile.h"
 #include "engine/platform/Utf8.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/detail/PlainRect.h"
-#include "engine/render/detail/PngFile.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
 #include "engine/runtime/Guard.h"
@@ -154,8 +153,6 @@ void Renderer::StartDecodes(std::vector<const Sprite*> sprites) {
     const std::size_t count =
         std::min({sprites.size(), mostDecoders, std::size_t{std::thread::hardware_concurrency()}});
     if (count < 2) return;
-    // Loads libpng's hooks once, before the threads would.
-    IMG_Init(IMG_INIT_PNG);
     auto work = std::make_shared<DecodeWork>(std::move(sprites));
     for (std::size_t index = 0; index < work->sprites.size(); ++index)
         decodes_[work->sprites[index]] = work->results[index].get_future();
@@ -402,7 +399,7 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     const bool saved =
         frame && SDL_RenderReadPixels(&target_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0 &&
-        detail::WritePng(*frame, file.c_str(), detail::PngPacking::Quick);
+        WritePng(*frame, file.c_str(), PngPacking::Quick);
     if (!saved) Debug::LogError("cannot write the screenshot '" + file.string() + "': " + SDL_GetError());
     SDL_FreeSurface(frame);
     return saved;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <stdlib.h>
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/PngFile.h"
 #include "engine/runtime/Fault.h"
 #include "tests/support/WavBytes.h"
 
@@ -45,7 +45,7 @@ public:
     static void WritePng(const std::filesystem::path& file, int width, int height) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 100, 50, 255));
-        IMG_SavePNG(surface, file.c_str());
+        engine::WritePng(*surface, file.c_str(), engine::PngPacking::Quick);
         SDL_FreeSurface(surface);
     }
 

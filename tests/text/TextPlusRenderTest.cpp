@@ -1,11 +1,12 @@
 #include "text/TextPlus.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/object/GameObject.h"
+#include "engine/platform/PngFile.h"
+#include "engine/runtime/Fault.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/render/WindowFixture.h"
 #include "tests/support/AssetFolder.h"
@@ -19,10 +20,10 @@ using engine::Color32;
 class Screenshot {
 public:
     explicit Screenshot(const std::filesystem::path& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) return;
-        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+        try {
+            surface_ = engine::ReadPng(file);
+        } catch (const engine::Fault&) {
+        }
     }
     ~Screenshot() { SDL_FreeSurface(surface_); }
     Screenshot(const Screenshot&) = delete;

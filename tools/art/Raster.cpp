@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/detail/PngFile.h"
+#include "engine/platform/PngFile.h"
 #include "engine/runtime/Fault.h"
 
 namespace art {
@@ -151,7 +151,7 @@ Raster Raster::Silhouette(Rgba colour) const {
 }
 
 void Raster::SavePng(const std::filesystem::path& file) const {
-    if (!engine::detail::WritePng(*surface_, file.c_str(), engine::detail::PngPacking::Small)) {
+    if (!engine::WritePng(*surface_, file.c_str(), engine::PngPacking::Small)) {
         throw engine::Fault("cannot write " + file.string() + ": " + SDL_GetError());
     }
 }

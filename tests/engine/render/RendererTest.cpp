@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/platform/PngFile.h"
 #include "engine/platform/Utf8.h"
 #include "engine/render/TtfFont.h"
 #include "engine/runtime/Debug.h"
@@ -56,7 +55,7 @@ void WriteCorneredPng(const std::filesystem::path& file, int size, int corner, C
     fill(far, far, corner, corners[1]);
     fill(0, 0, corner, corners[2]);
     fill(far, 0, corner, corners[3]);
-    IMG_SavePNG(surface, file.c_str());
+    engine::WritePng(*surface, file.c_str(), engine::PngPacking::Quick);
     SDL_FreeSurface(surface);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/PngFile.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Button.h"
@@ -116,10 +116,7 @@ TEST_F(WindowTest, AScreenshotWritesTheLastFrameAsPng) {
     ASSERT_TRUE(window.Screenshot(3, file));
     EXPECT_EQ(engine::Time::FrameCount(), 3);
 
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* shot = engine::ReadPng(file);
     EXPECT_EQ(shot->w, 540);
     EXPECT_EQ(shot->h, 960);
     const auto pixel = [shot](int x, int y) {

@@ -1,5 +1,3 @@
-#include "engine/render/detail/PngFile.h"
-
 #include <png.h>
 #include <zlib.h>
 
@@ -7,16 +5,13 @@
 
 #include <cstdio>
 
-namespace engine::detail {
+#include "engine/platform/PngFile.h"
+#include "engine/platform/detail/PngReport.h"
+
+// The writer alone, without the rest of the engine, so that the bare start-up yardstick saves its frame alike.
+namespace engine {
 
 namespace {
-
-void Fail(png_structp png, png_const_charp message) {
-    SDL_SetError("%s", message);
-    png_longjmp(png, 1);
-}
-
-void Ignore(png_structp, png_const_charp) {}
 
 /// libpng reports faults by a long jump, so this part holds no object with a destructor.
 bool WriteRows(png_structp png, png_infop info, std::FILE* out, const SDL_Surface& frame, int level) {
@@ -45,7 +40,7 @@ bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing) {
         SDL_SetError("cannot open '%s' for writing", file);
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Ignore);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, detail::PngFail, detail::PngIgnore);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool written = false;
     if (info) {
@@ -62,4 +57,4 @@ bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing) {
     return written;
 }
 
-}  // namespace engine::detail
+}  // namespace engine

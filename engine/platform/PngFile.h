@@ -2,7 +2,10 @@
 
 #include <SDL_surface.h>
 
-namespace engine::detail {
+#include <filesystem>
+#include <utility>
+
+namespace engine {
 
 /// How hard zlib works on a PNG. Both leave rows unfiltered: with this game's shading and grain a filter
 /// gains nothing, and unfiltered rows decode in about a third of the time.
@@ -17,4 +20,13 @@ enum class PngPacking {
 /// left behind, when it cannot be written.
 bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing);
 
-}  // namespace engine::detail
+/// The width and height a PNG file's header gives (its signature, then the image header chunk first),
+/// without decoding. Throws `Fault` for a file that is not a PNG or claims a size beyond any texture.
+std::pair<int, int> ReadPngSize(const std::filesystem::path& file);
+
+/// Decodes a PNG of any colour type, depth and interlacing into a new 32-bit RGBA surface
+/// (`SDL_PIXELFORMAT_RGBA32`) that the caller frees. Throws `Fault` naming the file and the reason when it
+/// is missing, cut or not a PNG.
+SDL_Surface* ReadPng(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/platform/PngFile.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Fault.h"
+#include "tests/support/AssetFolder.h"
+
+namespace {
+
+struct SurfaceRelease {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceRelease>;
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+Rgba PixelAt(const SDL_Surface& image, int x, int y) {
+    const auto* pixel = static_cast<const std::uint8_t*>(image.pixels) + y * image.pitch + x * 4;
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+/// A PNG as other programs write it, in any colour type, depth and interlacing; `rows` are the file's own
+/// samples, big-endian at 16 bits.
+struct RawPng {
+    int colorType;
+    int bitDepth;
+    bool interlaced;
+    std::vector<png_color> palette;
+    std::vector<png_byte> paletteAlpha;
+    std::vector<std::vector<png_byte>> rows;
+
+    void Write(const std::filesystem::path& file, int width) const {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        if (setjmp(png_jmpbuf(png))) FAIL() << "libpng could not write the sample";
+        png_init_io(png, out);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(rows.size()), bitDepth,
+                     colorType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                     PNG_FILTER_TYPE_BASE);
+        if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+        if (!paletteAlpha.empty())
+            png_set_tRNS(png, info, paletteAlpha.data(), static_cast<int>(paletteAlpha.size()), nullptr);
+        std::vector<png_bytep> pointers;
+        for (const auto& row : rows) pointers.push_back(const_cast<png_bytep>(row.data()));
+        png_set_rows(png, info, pointers.data());
+        png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(out);
+    }
+};
+
+TEST(PngFileTest, EveryColourTypeDepthAndInterlacingReadsAsEightBitRgba) {
+    const struct {
+        const char* name;
+        RawPng file;
+        Rgba first;
+        Rgba second;
+    } cases[] = {
+        {"RGBA",
+         {PNG_COLOR_TYPE_RGBA, 8, false, {}, {}, {{10, 20, 30, 40, 50, 60, 70, 80}}},
+         {10, 20, 30, 40},
+         {50, 60, 70, 80}},
+        {"RGB, opaque",
+         {PNG_COLOR_TYPE_RGB, 8, false, {}, {}, {{10, 20, 30, 40, 50, 60}}},
+         {10, 20, 30, 255},
+         {40, 50, 60, 255}},
+        {"grey", {PNG_COLOR_TYPE_GRAY, 8, false, {}, {}, {{7, 200}}}, {7, 7, 7, 255}, {200, 200, 200, 255}},
+        {"grey and alpha",
+         {PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {}, {}, {{7, 100, 200, 0}}},
+         {7, 7, 7, 100},
+         {200, 200, 200, 0}},
+        {"palette, the second entry see-through",
+         {PNG_COLOR_TYPE_PALETTE, 8, false, {{1, 2, 3}, {4, 5, 6}}, {255, 0}, {{1, 0}}},
+         {4, 5, 6, 0},
+         {1, 2, 3, 255}},
+        {"16-bit RGBA, high bytes kept",
+         {PNG_COLOR_TYPE_RGBA, 16, false, {}, {}, {{10, 1, 20, 2, 30, 3, 40, 4, 50, 5, 60, 6, 70, 7, 80, 8}}},
+         {10, 20, 30, 40},
+         {50, 60, 70, 80}},
+        {"interlaced RGBA",
+         {PNG_COLOR_TYPE_RGBA, 8, true, {}, {}, {{10, 20, 30, 40, 50, 60, 70, 80}}},
+         {10, 20, 30, 40},
+         {50, 60, 70, 80}},
+    };
+    quintile::test::AssetFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = folder.Root() / "sample.png";
+        c.file.Write(file, 2);
+        const Surface image(engine::ReadPng(file));
+        ASSERT_EQ(image->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
+        ASSERT_EQ(image->w, 2);
+        ASSERT_EQ(image->h, 1);
+        EXPECT_EQ(PixelAt(*image, 0, 0), c.first);
+        EXPECT_EQ(PixelAt(*image, 1, 0), c.second);
+        EXPECT_EQ(engine::ReadPngSize(file), (std::pair{2, 1}));
+    }
+}
+
+TEST(PngFileTest, AFileThatIsNotAWholePngIsAFaultNamingIt) {
+    quintile::test::AssetFolder folder;
+    const std::filesystem::path whole = folder.Root() / "whole.png";
+    quintile::test::AssetFolder::WritePng(whole, 64, 64);
+    std::string bytes(std::filesystem::file_size(whole), '\0');
+    std::FILE* in = std::fopen(whole.c_str(), "rb");
+    ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), in), bytes.size());
+    std::fclose(in);
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"cut", bytes.substr(0, bytes.size() / 2)},
+        {"not a PNG", "GIF89a and more"},
+        {"a damaged pixel chunk",
+         [&] {
+             std::string damaged = bytes;
+             damaged[damaged.size() / 2] ^= 0x5A;
+             return damaged;
+         }()},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path file = folder.Root() / (std::string(c.name) + ".png");
+        quintile::test::AssetFolder::WriteText(file, c.content);
+        try {
+            SDL_FreeSurface(engine::ReadPng(file));
+            ADD_FAILURE() << c.name << " read";
+        } catch (const engine::Fault& fault) {
+            EXPECT_NE(std::string(fault.what()).find(file.string()), std::string::npos) << c.name;
+        }
+    }
+    EXPECT_THROW(engine::ReadPng(folder.Root() / "missing.png"), engine::Fault);
+}
+
+TEST(PngFileTest, EveryPixelAndItsAlphaComeBackAsWrittenAtEitherPacking) {
+    // An odd width, so rows that are not a multiple of any block size are written whole.
+    Surface frame(SDL_CreateRGBSurfaceWithFormat(0, 37, 5, 32, SDL_PIXELFORMAT_RGBA32));
+    auto* bytes = static_cast<std::uint8_t*>(frame->pixels);
+    for (int y = 0; y < frame->h; ++y) {
+        for (int x = 0; x < frame->w * 4; ++x) bytes[y * frame->pitch + x] = static_cast<std::uint8_t>(x * 7 + y * 31);
+    }
+    quintile::test::AssetFolder folder;
+    for (const engine::PngPacking packing : {engine::PngPacking::Quick, engine::PngPacking::Small}) {
+        const std::string file = (folder.Root() / "frame.png").string();
+        ASSERT_TRUE(engine::WritePng(*frame, file.c_str(), packing)) << SDL_GetError();
+
+        const Surface read(engine::ReadPng(file));
+        ASSERT_EQ(read->w, frame->w);
+        ASSERT_EQ(read->h, frame->h);
+        for (int y = 0; y < frame->h; ++y) {
+            EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(read->pixels) + y * read->pitch, bytes + y * frame->pitch,
+                                  static_cast<std::size_t>(frame->w) * 4),
+                      0)
+                << "row " << y;
+        }
+    }
+}
+
+TEST(PngFileTest, AFrameThatCannotBeWrittenLeavesNoFileAndSaysWhy) {
+    quintile::test::AssetFolder folder;
+    Surface rgba(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24));
+    const struct {
+        const char* name;
+        SDL_Surface* frame;
+        std::filesystem::path file;
+    } cases[] = {
+        {"a folder that is not there", rgba.get(), folder.Root() / "missing" / "frame.png"},
+        {"pixels that are not RGBA", rgb.get(), folder.Root() / "rgb.png"},
+    };
+    for (const auto& c : cases) {
+        SDL_ClearError();
+        EXPECT_FALSE(engine::WritePng(*c.frame, c.file.c_str(), engine::PngPacking::Quick)) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(c.file)) << c.name;
+        EXPECT_STRNE(SDL_GetError(), "") << c.name;
+    }
+}
+
+}  // namespace
