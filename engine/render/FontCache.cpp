@@ -1,7 +1,5 @@
 #include "engine/render/FontCache.h"
 
-#include <SDL_ttf.h>
-
 #include <string>
 #include <vector>
 
@@ -14,17 +12,17 @@
 namespace engine {
 
 FontCache::FontCache() {
-    if (TTF_Init() != 0) throw Fault(std::string("SDL_ttf does not start: ") + TTF_GetError());
+    FT_Library library = nullptr;
+    if (const FT_Error error = FT_Init_FreeType(&library))
+        throw Fault("FreeType does not start: error " + std::to_string(error));
+    library_.reset(library);
 }
 
 void FontCache::LoadAhead() {
     detail::FontLookup::LoadAhead();
 }
 
-FontCache::~FontCache() {
-    fonts_.clear();
-    TTF_Quit();
-}
+FontCache::~FontCache() = default;
 
 std::unique_ptr<TtfFont> FontCache::Make(std::string_view name) {
     std::vector<std::string> families{"sans-serif"};
@@ -43,7 +41,7 @@ std::unique_ptr<TtfFont> FontCache::Make(std::string_view name) {
         Debug::LogError("no installed font matches the font '" + std::string(name) + "'");
         return nullptr;
     }
-    return std::make_unique<TtfFont>(std::move(faces));
+    return std::make_unique<TtfFont>(library_.get(), std::move(faces));
 }
 
 Font* FontCache::Find(std::string_view name) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +22,7 @@ class TtfFont;
 /// is the system's sans-serif. Fonts are made on first use and kept.
 class FontCache : public FontProvider {
 public:
-    /// Throws `Fault` when SDL_ttf cannot start.
+    /// Throws `Fault` when FreeType cannot start.
     FontCache();
     ~FontCache() override;
     FontCache(const FontCache&) = delete;
@@ -34,8 +37,14 @@ public:
     GlyphAtlas* AtlasOf(Font& font, int size);
 
 private:
+    struct LibraryRelease {
+        void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+    };
+
     std::unique_ptr<TtfFont> Make(std::string_view name);
 
+    // Before the fonts, which it outlives.
+    std::unique_ptr<FT_LibraryRec_, LibraryRelease> library_;
     detail::FontLookup lookup_;
     // A name that resolves to nothing is kept as null, so it is looked up once.
     std::map<std::string, std::unique_ptr<TtfFont>, std::less<>> fonts_;

@@ -56,7 +56,7 @@ int GlyphAtlas::Height() const {
     return surface_->h;
 }
 
-std::optional<SDL_Rect> GlyphAtlas::Add(SDL_Surface& glyph, const SDL_Rect& area) {
+std::optional<SDL_Rect> GlyphAtlas::Add(const Coverage& glyph, const SDL_Rect& area) {
     const int width = area.w + padding;
     const int height = area.h + padding;
     if (width > largestSize || height > largestSize) return std::nullopt;
@@ -69,12 +69,13 @@ std::optional<SDL_Rect> GlyphAtlas::Add(SDL_Surface& glyph, const SDL_Rect& area
         if (rowEnd_ + width <= Width() && rowTop_ + height <= Height()) break;
         if (!Grow()) return std::nullopt;
     }
-    SDL_Rect place{rowEnd_, rowTop_, area.w, area.h};
-    SDL_Rect source = area;
-    SDL_SetSurfaceBlendMode(&glyph, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(&glyph, &source, surface_.get(), &place);
-    place.w = area.w;
-    place.h = area.h;
+    const SDL_Rect place{rowEnd_, rowTop_, area.w, area.h};
+    for (int y = 0; y < area.h; ++y) {
+        const std::uint8_t* from = glyph.rows + (area.y + y) * glyph.pitch + area.x;
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + (place.y + y) * surface_->pitch) +
+                   place.x;
+        for (int x = 0; x < area.w; ++x) to[x] = emptyPixel | Uint32{from[x]} << 24;
+    }
     rowEnd_ += width;
     rowHeight_ = std::max(rowHeight_, height);
     MarkChanged(place);

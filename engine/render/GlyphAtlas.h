@@ -20,8 +20,14 @@ public:
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
+    /// A glyph's picture as a rasteriser hands it out: one byte of coverage per pixel, rows `pitch` apart.
+    struct Coverage {
+        const std::uint8_t* rows;
+        int pitch;
+    };
+
     /// Copies `area` of `glyph` into free space; where it went, or nothing when the atlas cannot grow more.
-    std::optional<SDL_Rect> Add(SDL_Surface& glyph, const SDL_Rect& area);
+    std::optional<SDL_Rect> Add(const Coverage& glyph, const SDL_Rect& area);
 
     /// Never the same for two atlases, also when one takes the memory of a dropped one.
     std::uint64_t Serial() const { return serial_; }

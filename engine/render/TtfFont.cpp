@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 #include <string>
 
 #include "engine/runtime/Debug.h"
@@ -10,57 +11,70 @@ namespace engine {
 
 namespace {
 
+std::string Describe(FT_Error error) {
+    const char* text = FT_Error_String(error);
+    return text ? text : "FreeType error " + std::to_string(error);
+}
+
+/// 26.6 fixed point to whole pixels, rounded up.
+int Ceil(FT_Pos value) {
+    return static_cast<int>((value + 63) >> 6);
+}
+
+/// Loads the face's glyph for the character (its missing-glyph box when it has none) into the face's
+/// slot, as an outline that is not drawn yet.
+bool Load(FT_Face face, char32_t codePoint) {
+    return face && FT_Load_Glyph(face, FT_Get_Char_Index(face, codePoint), FT_LOAD_DEFAULT) == 0;
+}
+
+/// The slot's glyph drawn as coverage; nothing for a picture of a kind the atlas does not hold (colour).
+/// One bit per pixel is widened into `widened`.
+std::optional<GlyphAtlas::Coverage> Draw(FT_GlyphSlot slot, std::vector<std::uint8_t>& widened) {
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return std::nullopt;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pitch < 0) return std::nullopt;
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) return GlyphAtlas::Coverage{bitmap.buffer, bitmap.pitch};
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return std::nullopt;
+    const auto width = static_cast<int>(bitmap.width);
+    widened.assign(static_cast<std::size_t>(width) * bitmap.rows, 0);
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+        const std::uint8_t* bits = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+        for (int x = 0; x < width; ++x) {
+            if (bits[x / 8] & (0x80 >> (x % 8))) widened[y * width + x] = 0xFF;
+        }
+    }
+    return GlyphAtlas::Coverage{widened.data(), width};
+}
+
 /// The smallest rectangle holding every pixel with some coverage; nothing for a blank picture (a space).
-std::optional<SDL_Rect> InkedArea(SDL_Surface& picture) {
-    int left = picture.w;
+std::optional<SDL_Rect> InkedArea(const GlyphAtlas::Coverage& picture, int width, int height) {
+    int left = width;
     int right = -1;
-    int top = picture.h;
+    int top = height;
     int bottom = -1;
-    SDL_LockSurface(&picture);
-    for (int y = 0; y < picture.h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
-        for (int x = 0; x < picture.w; ++x) {
-            if ((row[x] & picture.format->Amask) == 0) continue;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = picture.rows + y * picture.pitch;
+        for (int x = 0; x < width; ++x) {
+            if (row[x] == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
             bottom = std::max(bottom, y);
         }
     }
-    SDL_UnlockSurface(&picture);
     if (right < 0) return std::nullopt;
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
-/// Where the pen starts relative to the glyph's left edge, and how far it moves; nothing when the face
-/// has no such glyph. The glyph's outline is loaded, not drawn.
-struct PenMetrics {
-    int minX;
-    int advance;
-};
-
-std::optional<PenMetrics> MetricsOf(TTF_Font* face, char32_t codePoint) {
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    int advance = 0;
-    if (!face || TTF_GlyphMetrics32(face, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return std::nullopt;
-    return PenMetrics{minX, advance};
-}
-
 }  // namespace
 
-TtfFont::TtfFont(std::vector<detail::FontFace> faces) : faces_(std::move(faces)), open_(faces_.size()) {
+TtfFont::TtfFont(FT_Library library, std::vector<detail::FontFace> faces)
+    : library_(library), faces_(std::move(faces)), open_(faces_.size()) {
     assert(!faces_.empty());
 }
 
-TtfFont::~TtfFont() {
-    for (const OpenFace& face : open_) {
-        if (face.font) TTF_CloseFont(face.font);
-    }
-}
+TtfFont::~TtfFont() = default;
 
 TtfFont::Sized& TtfFont::At(int size) {
     const int points = std::max(size, 1);
@@ -69,6 +83,7 @@ TtfFont::Sized& TtfFont::At(int size) {
         if (sizes_.size() >= keptSizes) DropLeastRecentSize();
         auto sized = std::make_unique<Sized>();
         sized->points = points;
+        sized->faceSizes.resize(faces_.size());
         found = sizes_.emplace(points, std::move(sized)).first;
     }
     found->second->lastUse = ++useClock_;
@@ -84,36 +99,49 @@ void TtfFont::DropLeastRecentSize() {
     ++placementVersion_;
 }
 
-TTF_Font* TtfFont::Open(Sized& sized, std::size_t face) {
+FT_Face TtfFont::Open(Sized& sized, std::size_t face) {
     OpenFace& slot = open_[face];
     if (!slot.tried) {
         slot.tried = true;
-        slot.font = TTF_OpenFontIndex(faces_[face].File().c_str(), sized.points, faces_[face].Index());
-        slot.points = sized.points;
-        if (!slot.font) Debug::LogWarning("cannot open font '" + faces_[face].File() + "': " + TTF_GetError());
+        FT_Face opened = nullptr;
+        if (const FT_Error error = FT_New_Face(library_, faces_[face].File().c_str(), faces_[face].Index(), &opened))
+            Debug::LogWarning("cannot open font '" + faces_[face].File() + "': " + Describe(error));
+        else
+            slot.face.reset(opened);
     }
-    if (slot.font && slot.points != sized.points) {
-        if (TTF_SetFontSize(slot.font, sized.points) != 0) {
-            Debug::LogWarning("cannot size font '" + faces_[face].File() + "' to " + std::to_string(sized.points) +
-                              ": " + TTF_GetError());
-            return nullptr;
+    if (!slot.face) return nullptr;
+    FaceSize& scaled = sized.faceSizes[face];
+    if (!scaled.tried) {
+        scaled.tried = true;
+        FT_Size made = nullptr;
+        FT_Error error = FT_New_Size(slot.face.get(), &made);
+        if (error == 0) {
+            scaled.size.reset(made);
+            FT_Activate_Size(made);
+            error = FT_Set_Char_Size(slot.face.get(), 0, static_cast<FT_F26Dot6>(sized.points) * 64, 0, 0);
         }
-        slot.points = sized.points;
+        if (error != 0) {
+            scaled.size.reset();
+            Debug::LogWarning("cannot size font '" + faces_[face].File() + "' to " + std::to_string(sized.points) +
+                              ": " + Describe(error));
+        }
     }
-    return slot.font;
+    if (!scaled.size) return nullptr;
+    FT_Activate_Size(scaled.size.get());
+    return slot.face.get();
 }
 
-TTF_Font* TtfFont::Primary(Sized& sized) {
+FT_Face TtfFont::Primary(Sized& sized) {
     for (std::size_t face = 0; face < faces_.size(); ++face) {
-        if (TTF_Font* font = Open(sized, face)) return font;
+        if (FT_Face opened = Open(sized, face)) return opened;
     }
     return nullptr;
 }
 
-TTF_Font* TtfFont::FaceFor(Sized& sized, char32_t codePoint) {
+FT_Face TtfFont::FaceFor(Sized& sized, char32_t codePoint) {
     for (std::size_t face = 0; face < faces_.size(); ++face) {
         if (!faces_[face].Has(codePoint)) continue;
-        if (TTF_Font* font = Open(sized, face)) return font;
+        if (FT_Face opened = Open(sized, face)) return opened;
     }
     return Primary(sized);
 }
@@ -125,30 +153,28 @@ GlyphAtlas& TtfFont::AtlasOf(Sized& sized) {
 
 TtfFont::CachedGlyph TtfFont::Rasterise(Sized& sized, char32_t codePoint) {
     CachedGlyph cached{{}, {0, 0, 0, 0}};
-    TTF_Font* face = FaceFor(sized, codePoint);
-    const std::optional<PenMetrics> metrics = MetricsOf(face, codePoint);
-    if (!metrics) return cached;
-    cached.glyph.advance = static_cast<float>(metrics->advance);
-    SDL_Surface* picture = TTF_RenderGlyph32_Blended(face, codePoint, SDL_Color{255, 255, 255, 255});
+    FT_Face face = FaceFor(sized, codePoint);
+    if (!Load(face, codePoint)) return cached;
+    FT_GlyphSlot slot = face->glyph;
+    cached.glyph.advance = static_cast<float>(Ceil(slot->advance.x));
+    std::vector<std::uint8_t> widened;
+    const std::optional<GlyphAtlas::Coverage> picture = Draw(slot, widened);
     if (!picture) return cached;
-    if (const std::optional<SDL_Rect> inked = InkedArea(*picture)) {
-        GlyphAtlas& atlas = AtlasOf(sized);
-        const int atlasWidth = atlas.Width();
-        const int atlasHeight = atlas.Height();
-        const std::optional<SDL_Rect> cell = atlas.Add(*picture, *inked);
-        if (atlas.Width() != atlasWidth || atlas.Height() != atlasHeight) ++placementVersion_;
-        if (cell) {
-            cached.cell = *cell;
-            // SDL_ttf draws the pen at the left edge, or right of it by a glyph's overhang to the left, and the
-            // ascent line on the top row.
-            cached.glyph.offset = {static_cast<float>(std::min(metrics->minX, 0) + inked->x),
-                                   static_cast<float>(TTF_FontAscent(face) - inked->y)};
-            cached.glyph.size = {static_cast<float>(inked->w), static_cast<float>(inked->h)};
-        } else {
-            Debug::LogWarning("the glyph atlas of size " + std::to_string(sized.points) + " is full");
-        }
+    const auto inked = InkedArea(*picture, static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows));
+    if (!inked) return cached;
+    GlyphAtlas& atlas = AtlasOf(sized);
+    const int atlasWidth = atlas.Width();
+    const int atlasHeight = atlas.Height();
+    const std::optional<SDL_Rect> cell = atlas.Add(*picture, *inked);
+    if (atlas.Width() != atlasWidth || atlas.Height() != atlasHeight) ++placementVersion_;
+    if (!cell) {
+        Debug::LogWarning("the glyph atlas of size " + std::to_string(sized.points) + " is full");
+        return cached;
     }
-    SDL_FreeSurface(picture);
+    cached.cell = *cell;
+    cached.glyph.offset = {static_cast<float>(slot->bitmap_left + inked->x),
+                           static_cast<float>(slot->bitmap_top - inked->y)};
+    cached.glyph.size = {static_cast<float>(inked->w), static_cast<float>(inked->h)};
     return cached;
 }
 
@@ -172,8 +198,8 @@ float TtfFont::Advance(char32_t codePoint, int size) {
         return drawn->second.glyph.advance;
     const auto [measured, added] = sized.advances.try_emplace(codePoint, 0.0f);
     if (added) {
-        if (const std::optional<PenMetrics> metrics = MetricsOf(FaceFor(sized, codePoint), codePoint))
-            measured->second = static_cast<float>(metrics->advance);
+        FT_Face face = FaceFor(sized, codePoint);
+        if (Load(face, codePoint)) measured->second = static_cast<float>(Ceil(face->glyph->advance.x));
     }
     return measured->second;
 }
@@ -181,10 +207,17 @@ float TtfFont::Advance(char32_t codePoint, int size) {
 TtfFont::Sized& TtfFont::Measured(int size) {
     Sized& sized = At(size);
     if (!sized.measured) {
-        // Once per size: switching a face between sizes costs more than reading two numbers.
-        TTF_Font* font = Primary(sized);
-        sized.lineHeight = static_cast<float>(font ? TTF_FontLineSkip(font) : sized.points);
-        sized.ascent = static_cast<float>(font ? TTF_FontAscent(font) : sized.points);
+        if (FT_Face font = Primary(sized)) {
+            // A scalable face's own design metrics, scaled and rounded up; a bitmap face's strike metrics.
+            const FT_Size_Metrics& metrics = font->size->metrics;
+            const bool scalable = FT_IS_SCALABLE(font);
+            sized.ascent =
+                static_cast<float>(Ceil(scalable ? FT_MulFix(font->ascender, metrics.y_scale) : metrics.ascender));
+            sized.lineHeight =
+                static_cast<float>(Ceil(scalable ? FT_MulFix(font->height, metrics.y_scale) : metrics.height));
+        } else {
+            sized.ascent = sized.lineHeight = static_cast<float>(sized.points);
+        }
         sized.measured = true;
     }
     return sized;

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SIZES_H
 
 #include <memory>
 #include <unordered_map>
@@ -14,16 +16,16 @@ namespace engine {
 
 /// A font over installed faces, best first: a character is drawn by the first face that has it, so every
 /// script shows; a character no face has gets the first face's missing-glyph box. Lines are spaced by the
-/// first face. Glyphs are rasterised by SDL_ttf on first use into one atlas per size; a size that is only
+/// first face. Glyphs are rasterised by FreeType on first use into one atlas per size; a size that is only
 /// measured (one that best fit tries and leaves) reads advances and gets no atlas. Each face is opened
-/// once and switched between sizes; the sizes used least recently are dropped beyond `keptSizes`, so a
-/// label whose size animates leaves memory flat.
+/// once and keeps a scaled size per size in use; the sizes used least recently are dropped beyond
+/// `keptSizes`, so a label whose size animates leaves memory flat.
 class TtfFont : public Font {
 public:
     static constexpr std::size_t keptSizes = 16;
 
-    /// `faces` must not be empty.
-    explicit TtfFont(std::vector<detail::FontFace> faces);
+    /// `faces` must not be empty; `library` must outlive the font.
+    TtfFont(FT_Library library, std::vector<detail::FontFace> faces);
     ~TtfFont() override;
     TtfFont(const TtfFont&) = delete;
     TtfFont& operator=(const TtfFont&) = delete;
@@ -38,21 +40,32 @@ public:
     GlyphAtlas& Atlas(int size) { return AtlasOf(At(size)); }
 
 private:
+    struct FaceRelease {
+        void operator()(FT_Face face) const { FT_Done_Face(face); }
+    };
+    struct SizeRelease {
+        void operator()(FT_Size size) const { FT_Done_Size(size); }
+    };
     struct CachedGlyph {
         Glyph glyph;
         SDL_Rect cell;
     };
     struct OpenFace {
-        TTF_Font* font = nullptr;
+        std::unique_ptr<FT_FaceRec_, FaceRelease> face;
         bool tried = false;
-        int points = 0;
+    };
+    struct FaceSize {
+        std::unique_ptr<FT_SizeRec_, SizeRelease> size;
+        bool tried = false;
     };
     struct Sized {
-        int points;
+        int points = 0;
         std::uint64_t lastUse = 0;
         bool measured = false;
         float lineHeight = 0.0f;
         float ascent = 0.0f;
+        // One per face, made when the face is first used at this size.
+        std::vector<FaceSize> faceSizes;
         std::unordered_map<char32_t, CachedGlyph> glyphs;
         // Advances of glyphs measured but not drawn at this size.
         std::unordered_map<char32_t, float> advances;
@@ -62,20 +75,22 @@ private:
     Sized& At(int size);
     /// `At` with the line metrics worked out.
     Sized& Measured(int size);
-    /// The face set to this size; null when it does not open.
-    TTF_Font* Open(Sized& sized, std::size_t face);
+    /// The face set to this size; null when it does not open or scale.
+    FT_Face Open(Sized& sized, std::size_t face);
     void DropLeastRecentSize();
     /// The first face that opens at this size: the one that spaces lines.
-    TTF_Font* Primary(Sized& sized);
-    /// The face that draws the character, opened; null when none opens.
-    TTF_Font* FaceFor(Sized& sized, char32_t codePoint);
+    FT_Face Primary(Sized& sized);
+    /// The face that draws the character, set to this size; null when none opens.
+    FT_Face FaceFor(Sized& sized, char32_t codePoint);
     CachedGlyph Rasterise(Sized& sized, char32_t codePoint);
     GlyphAtlas& AtlasOf(Sized& sized);
 
+    FT_Library library_;
     std::vector<detail::FontFace> faces_;
     std::vector<OpenFace> open_;
     std::uint64_t useClock_ = 0;
-    // Sizes by address: renderers keep their atlases by pointer.
+    // Sizes by address: renderers keep their atlases by pointer. Declared after the faces, so that a size
+    // goes before its face.
     std::unordered_map<int, std::unique_ptr<Sized>> sizes_;
     std::uint64_t placementVersion_ = 0;
 };

@@ -1,0 +1,67 @@
+#include "engine/render/TtfFont.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/detail/FontLookup.h"
+#include "tests/support/LogRecorder.h"
+
+namespace {
+
+struct LibraryRelease {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+
+std::unique_ptr<FT_LibraryRec_, LibraryRelease> StartFreeType() {
+    FT_Library library = nullptr;
+    EXPECT_EQ(FT_Init_FreeType(&library), 0);
+    return std::unique_ptr<FT_LibraryRec_, LibraryRelease>(library);
+}
+
+}  // namespace
+
+TEST(TtfFontTest, AFaceWhoseFileDoesNotOpenIsLoggedOnceAndTheNextFaceDrawsAndSpacesLines) {
+    const auto library = StartFreeType();
+    engine::detail::FontLookup lookup;
+    std::vector<engine::detail::FontFace> faces = lookup.Resolve({"sans-serif"});
+    ASSERT_FALSE(faces.empty());
+    engine::TtfFont reference(library.get(), lookup.Resolve({"sans-serif"}));
+
+    FcCharSet* latin = FcCharSetCreate();
+    for (char32_t letter = 'A'; letter <= 'Z'; ++letter) FcCharSetAddChar(latin, letter);
+    faces.insert(faces.begin(), engine::detail::FontFace("/nonexistent/Quintile.ttf", 0, latin));
+    FcCharSetDestroy(latin);
+    quintile::test::LogRecorder log;
+    engine::TtfFont font(library.get(), std::move(faces));
+
+    for (const int size : {24, 48}) {
+        for (const char32_t letter : {U'A', U'Q', U'a'}) {
+            const engine::Glyph glyph = font.GetGlyph(letter, size);
+            const engine::Glyph expected = reference.GetGlyph(letter, size);
+            EXPECT_GT(glyph.size.x, 0.0f);
+            EXPECT_EQ(glyph.advance, expected.advance);
+            EXPECT_EQ(glyph.offset, expected.offset);
+            EXPECT_EQ(glyph.size, expected.size);
+        }
+        EXPECT_EQ(font.LineHeight(size), reference.LineHeight(size));
+        EXPECT_EQ(font.Ascent(size), reference.Ascent(size));
+        EXPECT_GT(font.Ascent(size), size / 2);
+        EXPECT_GE(font.LineHeight(size), font.Ascent(size));
+    }
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("cannot open font '/nonexistent/Quintile.ttf'"), std::string::npos);
+}
+
+TEST(TtfFontTest, AMeasuredAdvanceIsTheAdvanceOfTheDrawnGlyph) {
+    const auto library = StartFreeType();
+    engine::detail::FontLookup lookup;
+    engine::TtfFont measured(library.get(), lookup.Resolve({"sans-serif"}));
+    engine::TtfFont drawn(library.get(), lookup.Resolve({"sans-serif"}));
+    for (const char32_t letter : {U'W', U'i', U' ', U'\u0378'}) {
+        const float advance = measured.Advance(letter, 30);
+        EXPECT_EQ(advance, drawn.GetGlyph(letter, 30).advance);
+        EXPECT_EQ(measured.GetGlyph(letter, 30).advance, advance);
+    }
+}
