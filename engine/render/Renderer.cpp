@@ -49,6 +49,27 @@ SDL_FPoint ToFrame(const Matrix4& toWorld, Vector3 local, int frameHeight) {
     return {world.x, static_cast<float>(frameHeight) - world.y};
 }
 
+/// The one colour of every pixel of the picture; nothing when two differ.
+std::optional<Color> UniformColour(const SDL_Surface& picture) {
+    if (picture.format->BytesPerPixel != 4 || picture.w <= 0 || picture.h <= 0) return std::nullopt;
+    const Uint32 first = *static_cast<const Uint32*>(picture.pixels);
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+        if (std::any_of(row, row + picture.w, [first](Uint32 pixel) { return pixel != first; })) return std::nullopt;
+    }
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    Uint8 a = 0;
+    SDL_GetRGBA(first, picture.format, &r, &g, &b, &a);
+    return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+Color operator*(const Color& one, const Color& other) {
+    return {one.r * other.r, one.g * other.g, one.b * other.b, one.a * other.a};
+}
+
 }  // namespace
 
 void Renderer::TextureRelease::operator()(SDL_Texture* texture) const {
@@ -230,11 +251,17 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
         return;
     }
     SDL_Texture* texture = nullptr;
+    Color tint = graphic.Tint();
     if (image && image->sprite) {
-        texture = TextureOf(*image->sprite);
-        if (!texture) return;
+        const SpriteTexture& drawn = TextureOf(*image->sprite);
+        if (drawn.uniform) {
+            tint = tint * *drawn.uniform;
+        } else {
+            texture = drawn.texture.get();
+            if (!texture) return;
+        }
     }
-    Submit(graphic.GetMesh(), toWorld, graphic.Tint(), texture, clip);
+    Submit(graphic.GetMesh(), toWorld, tint, texture, clip);
 }
 
 const Mesh* Renderer::LayOut(Text& text, GlyphAtlas*& atlas) {
@@ -275,11 +302,12 @@ void Renderer::DrawCaret(const InputField& field, Text& text, const Mesh& glyphs
     Submit(caret_, toWorld, text.Tint(), nullptr, clip);
 }
 
-SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
+const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite) {
     SpriteTexture& cached = sprites_[&sprite];
-    if (cached.spriteId == sprite.Id()) return cached.texture.get();
+    if (cached.spriteId == sprite.Id()) return cached;
     cached.spriteId = sprite.Id();
     cached.texture.reset();
+    cached.uniform.reset();
     // The decoded pixels live only until the texture holds them.
     Sprite::SurfacePtr pixels;
     try {
@@ -287,16 +315,18 @@ SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
         pixels = started != decodes_.end() ? started->second.get() : sprite.Decode();
     } catch (const Fault& fault) {
         Debug::LogError("sprite '" + sprite.Name() + "' draws nothing: " + fault.what());
-        return nullptr;
+        return cached;
     }
+    cached.uniform = UniformColour(*pixels);
+    if (cached.uniform) return cached;
     cached.texture.reset(SDL_CreateTextureFromSurface(&target_, pixels.get()));
     if (!cached.texture) {
         Debug::LogError("cannot make a texture of sprite '" + sprite.Name() + "': " + SDL_GetError());
-        return nullptr;
+        return cached;
     }
     SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
-    return cached.texture.get();
+    return cached;
 }
 
 SDL_Texture* Renderer::TextureOf(GlyphAtlas& atlas) {

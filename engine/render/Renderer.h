@@ -32,9 +32,9 @@ class Text;
 /// from the font's atlas, `RectMask2D` clips everything under it to its rectangle, and the focused input
 /// field shows a blinking caret.
 ///
-/// A sprite is decoded when it is first drawn and held only as its texture; a sprite that cannot be decoded
-/// is logged once and draws nothing. The textures go with the scene that drew them. The first frame of a
-/// scene decodes the sprites it draws side by side on worker threads.
+/// A sprite is decoded when it is first drawn and held only as its texture (a sprite of one colour only as
+/// that colour); a sprite that cannot be decoded is logged once and draws nothing. The textures go with the scene that
+/// drew them. The first frame of a scene decodes the sprites it draws side by side on worker threads.
 class Renderer {
 public:
     /// Observes both; they must outlive the renderer.
@@ -70,8 +70,11 @@ private:
     using TexturePtr = std::unique_ptr<SDL_Texture, TextureRelease>;
     struct SpriteTexture {
         std::uint64_t spriteId = 0;
-        /// Null when the sprite did not decode.
+        /// Null when the sprite did not decode or is of one colour.
         TexturePtr texture;
+        /// A sprite of one colour (a dimming mask) is drawn as a fill of it: a software renderer fills a
+        /// rectangle many times faster than it stretches and blends a picture over it.
+        std::optional<Color> uniform;
     };
     struct AtlasTexture {
         std::uint64_t serial = 0;
@@ -105,7 +108,7 @@ private:
     void DrawCaret(const InputField& field, Text& text, const Mesh& glyphs, const Matrix4& toWorld, const Clip& clip);
     /// The upright bounds of the object's rectangle in the frame; nothing off an interface object.
     std::optional<SDL_Rect> FrameBounds(const GameObject& object, const Matrix4& toWorld) const;
-    SDL_Texture* TextureOf(const Sprite& sprite);
+    const SpriteTexture& TextureOf(const Sprite& sprite);
     SDL_Texture* TextureOf(GlyphAtlas& atlas);
     void Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tint, SDL_Texture* texture, const Clip& clip);
     void FillRect(const SDL_Rect& rect, const SDL_Color& color);

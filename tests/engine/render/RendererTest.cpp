@@ -395,4 +395,36 @@ TEST_F(RendererTest, ASpriteIsDecodedWhenFirstDrawnAndHeldUntilItsSceneEnds) {
     EXPECT_NE(errors[0].find("picture"), std::string::npos);
 }
 
+TEST_F(RendererTest, ASpriteOfOneColourDrawsAsThatColourTimesTheTintWithoutATexture) {
+    AssetFolder folder;
+    const auto plainFile = folder.Root() / "plain.png";
+    WriteCorneredPng(plainFile, 8, 2, {40, 160, 220, 200},
+                     {{{40, 160, 220, 200}, {40, 160, 220, 200}, {40, 160, 220, 200}, {40, 160, 220, 200}}});
+    // The same colour with one corner apart: drawn as a texture, for comparison.
+    const auto corneredFile = folder.Root() / "cornered.png";
+    WriteCorneredPng(corneredFile, 8, 2, {40, 160, 220, 200},
+                     {{{40, 160, 220, 200}, {40, 160, 220, 200}, {40, 160, 220, 200}, {255, 0, 0, 255}}});
+    const auto plain = engine::Sprite::FromFile(plainFile, "plain");
+    const auto cornered = engine::Sprite::FromFile(corneredFile, "cornered");
+
+    const Color tints[] = {Color::White(), {1, 1, 1, 0.5f}, {0.5f, 1, 0.25f, 0.8f}};
+    GameObject* canvas = quintile::test::MakeCanvas();
+    Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+    float x = 50;
+    for (const Color& tint : tints) {
+        Box("Plain", canvas, {x, 100}, {200, 400}, tint)->sprite = plain.get();
+        Box("Cornered", canvas, {x, 600}, {200, 400}, tint)->sprite = cornered.get();
+        x += 300;
+    }
+    harness.Step();
+    x = 50;
+    for (const Color& tint : tints) {
+        const Color32 drawn = At({x + 100, 200});
+        EXPECT_TRUE(Near(drawn, At({x + 100, 700}), 2)) << "tint alpha " << tint.a;
+        EXPECT_FALSE(Near(drawn, grey, 8)) << "tint alpha " << tint.a;
+        x += 300;
+    }
+    EXPECT_EQ(window.GetRenderer().Textures().sprites, 1u) << "only the cornered sprite needs a texture";
+}
+
 }  // namespace
