@@ -14,6 +14,21 @@ find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
 
+# ICU as the platform module links it. Built into the program where QUINTILE_STATIC_RUNTIME asks (the release
+# build): binding its symbols and those of the C++ runtime is most of the dynamic loader's work at start.
+option(QUINTILE_STATIC_RUNTIME "Link ICU and the C++ runtime into the game" OFF)
+add_library(quintile_icu INTERFACE)
+if(QUINTILE_STATIC_RUNTIME)
+  foreach(part i18n uc data)
+    find_library(QUINTILE_ICU_${part}_ARCHIVE libicu${part}.a REQUIRED)
+    target_link_libraries(quintile_icu INTERFACE ${QUINTILE_ICU_${part}_ARCHIVE})
+  endforeach()
+  target_include_directories(quintile_icu INTERFACE ${ICU_INCLUDE_DIRS})
+  target_link_libraries(quintile_icu INTERFACE ${CMAKE_DL_LIBS} Threads::Threads)
+else()
+  target_link_libraries(quintile_icu INTERFACE ICU::uc ICU::i18n)
+endif()
+
 # SDL_mixer's headers alone: the audio module loads the library itself when sound starts.
 add_library(quintile_sdl2_mixer_headers INTERFACE)
 target_include_directories(quintile_sdl2_mixer_headers INTERFACE ${SDL2_MIXER_INCLUDE_DIRS})
