@@ -22,7 +22,7 @@ struct SpriteBorder {
 };
 
 /// An image known by its name, size and border; its pixels are decoded only when asked for (`Decode`),
-/// so a bundle of sprites costs a file header each until they are drawn.
+/// so a sprite costs its file header until it is drawn (and a bundle its sprites only once named).
 class Sprite {
 public:
     struct SurfaceDeleter {

@@ -32,7 +32,7 @@ std::array<KindEntry, assetKindCount>& Kinds() {
     // In the order of `AssetKind`.
     static std::array<KindEntry, assetKindCount> kinds{{
         {AssetKind::Template, "template", {".json"}, nullptr, {}, true},
-        {AssetKind::Sprite, "sprite", {".png"}, ReaderOf<Sprite>(), ".meta"},
+        {AssetKind::Sprite, "sprite", {".png"}, ReaderOf<Sprite>(), ".meta", true},
         {AssetKind::AudioClip, "audio clip", {".wav", ".ogg"}, ReaderOf<AudioClip>()},
         {AssetKind::TextAsset, "text asset", {".txt"}, ReaderOf<TextAsset>()},
         {AssetKind::FontAsset, "font", {".font"}, ReaderOf<FontAsset>()},

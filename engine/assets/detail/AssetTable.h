@@ -68,8 +68,9 @@ public:
     /// Reads `file` as the asset its extension names and keeps it under `name`, replacing an asset of
     /// the same kind and name. Throws `Fault` when the file does not read as that kind.
     void Add(const std::filesystem::path& file, std::string name);
-    /// As `Add`, but a template is only noted and read when it is first found: a bundle holds far more of
-    /// them than a screen uses. One that does not read then is logged under the owner and stays missing.
+    /// As `Add`, but a template or sprite is only noted and read when it is first found: a bundle holds far
+    /// more of them than a screen uses. One that does not read then is logged under the owner and stays
+    /// missing.
     void AddOnDemand(const std::filesystem::path& file, std::string name);
 
     template <class T>

@@ -77,10 +77,12 @@ TEST_F(AssetBundleTest, AssetsAreFoundByKindAndName) {
         << "the byte-order mark is dropped";
 }
 
-TEST_F(AssetBundleTest, UnreadableFileIsLeftOutAndLogged) {
+TEST_F(AssetBundleTest, UnreadableFileIsLeftOutAndLoggedWhenFirstAskedFor) {
     const AssetBundle& image = AssetBundle::Load("image");
+    EXPECT_THAT(Logged(engine::LogType::Error), testing::IsEmpty()) << "a sprite's header is read when it is needed";
     EXPECT_EQ(image.Find<engine::Sprite>("Broken"), nullptr);
-    EXPECT_THAT(Logged(engine::LogType::Error), testing::ElementsAre(HasSubstr("Broken.png")));
+    EXPECT_EQ(image.Find<engine::Sprite>("Broken"), nullptr);
+    EXPECT_THAT(Logged(engine::LogType::Error), testing::ElementsAre(HasSubstr("Broken.png"))) << "once";
     EXPECT_THAT(Logged(engine::LogType::Warning), testing::ElementsAre(HasSubstr("notes.md")));
 }
 
