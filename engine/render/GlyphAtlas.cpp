@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 
-constexpr int firstSize = 256;
+// Most sizes hold a few glyphs (a number, a button's word); a size with many grows to fit them.
+constexpr int firstSize = 128;
 constexpr int largestSize = 4096;
 // Empty pixels between glyphs keep a filtered sample from catching a neighbour.
 constexpr int padding = 1;
