@@ -41,7 +41,8 @@ std::unique_ptr<TtfFont> FontCache::Make(std::string_view name) {
         Debug::LogError("no installed font matches the font '" + std::string(name) + "'");
         return nullptr;
     }
-    return std::make_unique<TtfFont>(library_.get(), std::move(faces));
+    return std::make_unique<TtfFont>(library_.get(), std::move(faces),
+                                     [this, first = families.front()] { return lookup_.Fallbacks(first); });
 }
 
 Font* FontCache::Find(std::string_view name) {

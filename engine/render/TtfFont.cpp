@@ -4,6 +4,7 @@
 #include <cassert>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/runtime/Debug.h"
 
@@ -69,8 +70,8 @@ std::optional<SDL_Rect> InkedArea(const GlyphAtlas::Coverage& picture, int width
 
 }  // namespace
 
-TtfFont::TtfFont(FT_Library library, std::vector<detail::FontFace> faces)
-    : library_(library), faces_(std::move(faces)), open_(faces_.size()) {
+TtfFont::TtfFont(FT_Library library, std::vector<detail::FontFace> faces, FallbackSource fallbacks)
+    : library_(library), faces_(std::move(faces)), fallbacks_(std::move(fallbacks)), open_(faces_.size()) {
     assert(!faces_.empty());
 }
 
@@ -83,7 +84,6 @@ TtfFont::Sized& TtfFont::At(int size) {
         if (sizes_.size() >= keptSizes) DropLeastRecentSize();
         auto sized = std::make_unique<Sized>();
         sized->points = points;
-        sized->faceSizes.resize(faces_.size());
         found = sizes_.emplace(points, std::move(sized)).first;
     }
     found->second->lastUse = ++useClock_;
@@ -110,6 +110,8 @@ FT_Face TtfFont::Open(Sized& sized, std::size_t face) {
             slot.face.reset(opened);
     }
     if (!slot.face) return nullptr;
+    // Faces taken in as fallbacks after this size was made have no slot yet.
+    if (sized.faceSizes.size() < faces_.size()) sized.faceSizes.resize(faces_.size());
     FaceSize& scaled = sized.faceSizes[face];
     if (!scaled.tried) {
         scaled.tried = true;
@@ -139,11 +141,30 @@ FT_Face TtfFont::Primary(Sized& sized) {
 }
 
 FT_Face TtfFont::FaceFor(Sized& sized, char32_t codePoint) {
-    for (std::size_t face = 0; face < faces_.size(); ++face) {
+    if (FT_Face found = FirstWith(sized, codePoint, 0)) return found;
+    if (fallbacks_) {
+        const std::size_t held = faces_.size();
+        TakeFallbacks();
+        if (FT_Face found = FirstWith(sized, codePoint, held)) return found;
+    }
+    return Primary(sized);
+}
+
+FT_Face TtfFont::FirstWith(Sized& sized, char32_t codePoint, std::size_t first) {
+    for (std::size_t face = first; face < faces_.size(); ++face) {
         if (!faces_[face].Has(codePoint)) continue;
         if (FT_Face opened = Open(sized, face)) return opened;
     }
-    return Primary(sized);
+    return nullptr;
+}
+
+void TtfFont::TakeFallbacks() {
+    for (detail::FontFace& face : std::exchange(fallbacks_, nullptr)()) {
+        const bool held = std::any_of(faces_.begin(), faces_.end(),
+                                      [&](const detail::FontFace& other) { return other.IsSameFaceAs(face); });
+        if (!held) faces_.push_back(std::move(face));
+    }
+    open_.resize(faces_.size());
 }
 
 GlyphAtlas& TtfFont::AtlasOf(Sized& sized) {

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_SIZES_H
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,8 @@
 namespace engine {
 
 /// A font over installed faces, best first: a character is drawn by the first face that has it, so every
-/// script shows; a character no face has gets the first face's missing-glyph box. Lines are spaced by the
+/// script shows; the faces to fall back to are asked for once, for the first character the best faces lack,
+/// and a character no face has gets the first face's missing-glyph box. Lines are spaced by the
 /// first face. Glyphs are rasterised by FreeType on first use into one atlas per size; a size that is only
 /// measured (one that best fit tries and leaves) reads advances and gets no atlas. Each face is opened
 /// once and keeps a scaled size per size in use; the sizes used least recently are dropped beyond
@@ -24,8 +26,10 @@ class TtfFont : public Font {
 public:
     static constexpr std::size_t keptSizes = 16;
 
+    using FallbackSource = std::function<std::vector<detail::FontFace>()>;
+
     /// `faces` must not be empty; `library` must outlive the font.
-    TtfFont(FT_Library library, std::vector<detail::FontFace> faces);
+    TtfFont(FT_Library library, std::vector<detail::FontFace> faces, FallbackSource fallbacks = {});
     ~TtfFont() override;
     TtfFont(const TtfFont&) = delete;
     TtfFont& operator=(const TtfFont&) = delete;
@@ -82,11 +86,16 @@ private:
     FT_Face Primary(Sized& sized);
     /// The face that draws the character, set to this size; null when none opens.
     FT_Face FaceFor(Sized& sized, char32_t codePoint);
+    /// The first face from `first` on that has the character and opens at this size.
+    FT_Face FirstWith(Sized& sized, char32_t codePoint, std::size_t first);
+    /// Adds the faces to fall back to that the font does not hold yet.
+    void TakeFallbacks();
     CachedGlyph Rasterise(Sized& sized, char32_t codePoint);
     GlyphAtlas& AtlasOf(Sized& sized);
 
     FT_Library library_;
     std::vector<detail::FontFace> faces_;
+    FallbackSource fallbacks_;
     std::vector<OpenFace> open_;
     std::uint64_t useClock_ = 0;
     // Sizes by address: renderers keep their atlases by pointer. Declared after the faces, so that a size

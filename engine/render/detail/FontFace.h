@@ -16,6 +16,7 @@ public:
     const std::string& File() const { return file_; }
     int Index() const { return index_; }
     bool Has(char32_t codePoint) const;
+    bool IsSameFaceAs(const FontFace& other) const { return file_ == other.file_ && index_ == other.index_; }
 
 private:
     struct CharSetRelease {

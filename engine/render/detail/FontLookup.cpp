@@ -25,10 +25,10 @@ void AddFace(std::vector<FontFace>& faces, FcPattern* font) {
     if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return;
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
     FcPatternGetCharSet(font, FC_CHARSET, 0, &characters);
-    const std::string path(reinterpret_cast<const char*>(file));
-    const bool known = std::any_of(faces.begin(), faces.end(),
-                                   [&](const FontFace& face) { return face.File() == path && face.Index() == index; });
-    if (!known) faces.emplace_back(path, index, characters);
+    FontFace face(reinterpret_cast<const char*>(file), index, characters);
+    const bool known =
+        std::any_of(faces.begin(), faces.end(), [&](const FontFace& other) { return other.IsSameFaceAs(face); });
+    if (!known) faces.push_back(std::move(face));
 }
 
 std::future<FcConfig*> Load() {
@@ -47,6 +47,15 @@ struct AheadLoad {
 AheadLoad& Ahead() {
     static AheadLoad ahead;
     return ahead;
+}
+
+/// The pattern as fontconfig matches it, with the configuration's substitutions; null when it does not parse.
+Pattern Prepared(FcConfig* config, const std::string& text) {
+    Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str())));
+    if (!pattern) return pattern;
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    return pattern;
 }
 
 }  // namespace
@@ -73,22 +82,25 @@ std::vector<FontFace> FontLookup::Resolve(const std::vector<std::string>& patter
     std::vector<FontFace> faces;
     FcConfig* config = Config();
     if (!config) return faces;
-    Pattern first;
     for (const std::string& text : patterns) {
-        Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str())));
+        const Pattern pattern = Prepared(config, text);
         if (!pattern) continue;
-        FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-        FcDefaultSubstitute(pattern.get());
         FcResult result = FcResultNoMatch;
         if (Pattern match{FcFontMatch(config, pattern.get(), &result)}) AddFace(faces, match.get());
-        if (!first) first = std::move(pattern);
     }
-    if (!first) return faces;
+    return faces;
+}
+
+std::vector<FontFace> FontLookup::Fallbacks(const std::string& text) {
+    std::vector<FontFace> faces;
+    FcConfig* config = Config();
+    const Pattern pattern = config ? Prepared(config, text) : nullptr;
+    if (!pattern) return faces;
     FcResult result = FcResultNoMatch;
-    const std::unique_ptr<FcFontSet, FontSetRelease> fallbacks(
-        FcFontSort(config, first.get(), FcTrue, nullptr, &result));
-    if (fallbacks) {
-        for (int i = 0; i < fallbacks->nfont; ++i) AddFace(faces, fallbacks->fonts[i]);
+    const std::unique_ptr<FcFontSet, FontSetRelease> sorted(
+        FcFontSort(config, pattern.get(), FcTrue, nullptr, &result));
+    if (sorted) {
+        for (int i = 0; i < sorted->nfont; ++i) AddFace(faces, sorted->fonts[i]);
     }
     return faces;
 }

@@ -21,10 +21,13 @@ public:
     FontLookup(const FontLookup&) = delete;
     FontLookup& operator=(const FontLookup&) = delete;
 
-    /// The best face for each pattern ("Noto Sans CJK SC:bold"), in order, then every face fontconfig would
-    /// fall back to from the first pattern; each face once. Patterns that match nothing are left out, and
-    /// nothing is found when fontconfig could not load its configuration (logged once).
+    /// The best face for each pattern ("Noto Sans CJK SC:bold"), in order, each face once. Patterns that
+    /// match nothing are left out, and nothing is found when fontconfig could not load its configuration
+    /// (logged once).
     std::vector<FontFace> Resolve(const std::vector<std::string>& patterns);
+    /// Every face fontconfig would fall back to from the pattern, best first: sorting all installed faces
+    /// costs more than finding the best, so a font asks for these only for a character its best faces lack.
+    std::vector<FontFace> Fallbacks(const std::string& pattern);
 
 private:
     /// The loaded configuration, once it is; null when it did not load.

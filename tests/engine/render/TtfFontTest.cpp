@@ -65,3 +65,27 @@ TEST(TtfFontTest, AMeasuredAdvanceIsTheAdvanceOfTheDrawnGlyph) {
         EXPECT_EQ(measured.GetGlyph(letter, 30).advance, advance);
     }
 }
+
+TEST(TtfFontTest, TheFacesToFallBackToAreAskedForOnceForTheFirstCharacterTheBestFacesLack) {
+    const auto library = StartFreeType();
+    engine::detail::FontLookup lookup;
+    int asked = 0;
+    engine::TtfFont font(library.get(), lookup.Resolve({"Noto Sans"}), [&] {
+        ++asked;
+        return lookup.Fallbacks("Noto Sans");
+    });
+    const struct {
+        char32_t character;
+        int askedAfter;
+    } steps[] = {
+        {U'A', 0},
+        {U'ก', 1},       // Thai: not in the Latin face
+        {U'ข', 1},       // found among the fallbacks taken
+        {U'\u0378', 1},  // no face has it: the missing-glyph box, without asking again
+    };
+    for (const auto& [character, askedAfter] : steps) {
+        EXPECT_GT(font.GetGlyph(character, 40).size.x, 0.0f) << static_cast<std::uint32_t>(character);
+        EXPECT_EQ(asked, askedAfter) << static_cast<std::uint32_t>(character);
+    }
+    EXPECT_NE(font.GetGlyph(U'ก', 40).size, font.GetGlyph(U'\u0378', 40).size) << "Thai is drawn, not the box";
+}
