@@ -67,7 +67,7 @@ std::function<void()> MemoryLog(engine::Window& window, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::Heap::UseOneArena();
+    engine::Heap::Configure();
     CLI::App app{"Quintile"};
     bool headless = false;
     int frames = 0;

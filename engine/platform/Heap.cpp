@@ -6,9 +6,13 @@
 
 namespace engine {
 
-void Heap::UseOneArena() {
+void Heap::Configure() {
 #if defined(__GLIBC__)
+    constexpr int mebibyte = 1024 * 1024;
     mallopt(M_ARENA_MAX, 1);
+    // glibc's largest threshold: a frame, a background or an atlas is held in the arena.
+    mallopt(M_MMAP_THRESHOLD, 32 * mebibyte);
+    mallopt(M_TRIM_THRESHOLD, 256 * mebibyte);
 #endif
 }
 

@@ -6,12 +6,15 @@ namespace engine {
 
 /// The allocator's handling of the program's memory. A scene's sprites are large blocks decoded on worker
 /// threads and let go with the scene; left to glibc's defaults each thread frees them into an arena of its
-/// own, and resident memory climbs with every change of scene.
+/// own, and resident memory climbs with every change of scene. And a software-rendered frame takes and frees
+/// a picture-sized temporary for each stretched quad: as a mapping of its own, each costs its page faults
+/// again, frame after frame.
 class Heap {
 public:
-    /// Every thread allocates from one arena, where `ReturnFreePages` reaches what they freed. Called once,
+    /// Every thread allocates from one arena, where `ReturnFreePages` reaches what they freed, and large
+    /// blocks come from that arena too, their memory kept for the next until `ReturnFreePages`. Called once,
     /// before any thread starts.
-    static void UseOneArena();
+    static void Configure();
     /// Hands the free pages of the heap back to the system (after a scene's sprites were let go).
     static void ReturnFreePages();
     /// Bytes taken from the allocator and not yet freed; 0 where that is not known.
