@@ -66,6 +66,29 @@ std::optional<Color> UniformColour(const SDL_Surface& picture) {
     return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
+/// Every pixel of the sprite.
+SDL_Point Whole(const Sprite& sprite) {
+    return {sprite.Width(), sprite.Height()};
+}
+
+bool SameSize(SDL_Point one, SDL_Point other) {
+    return one.x == other.x && one.y == other.y;
+}
+
+/// Whether the sprite held at `held` pixels draws where `wanted` are wanted: pixel for pixel, or held whole.
+bool Serves(const Sprite& sprite, SDL_Point held, SDL_Point wanted) {
+    return SameSize(held, Whole(sprite)) || SameSize(held, wanted);
+}
+
+/// The pixels at that size, when it is smaller; the pixels as they are when they cannot be scaled.
+Sprite::SurfacePtr AtSize(Sprite::SurfacePtr pixels, SDL_Point size) {
+    const auto [width, height] = size;
+    if (width >= pixels->w && height >= pixels->h) return pixels;
+    Sprite::SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format));
+    if (!scaled || SDL_SoftStretchLinear(pixels.get(), nullptr, scaled.get(), nullptr) != 0) return pixels;
+    return scaled;
+}
+
 Color operator*(const Color& one, const Color& other) {
     return {one.r * other.r, one.g * other.g, one.b * other.b, one.a * other.a};
 }
@@ -112,8 +135,12 @@ void Renderer::Draw() {
     const bool firstOfScene = std::exchange(firstDrawOfScene_, false);
     if (firstOfScene) {
         Gathered shown = Gather();
-        // What the frames since the window opened added (a pop-up, new tiles) decodes beside the rest.
-        std::erase_if(shown.sprites, [this](const Sprite* sprite) { return decodes_.contains(sprite); });
+        // What the frames since the window opened added (a pop-up, new tiles) or show at another size decodes
+        // beside the rest.
+        std::erase_if(shown.sprites, [this](const WantedSprite& wanted) {
+            const auto pending = decodes_.find(wanted.sprite);
+            return pending != decodes_.end() && Serves(*wanted.sprite, pending->second.size, wanted.size);
+        });
         StartDecodes(std::move(shown.sprites));
         // The texts as this frame draws them, their glyphs rasterised while the sprites still decode.
         for (Text* text : shown.texts) {
@@ -143,19 +170,19 @@ void Renderer::Draw() {
 
 /// Sprites decoded by whichever thread takes the next one.
 struct Renderer::DecodeWork {
-    explicit DecodeWork(std::vector<const Sprite*> toDecode) : sprites(std::move(toDecode)), results(sprites.size()) {}
+    explicit DecodeWork(std::vector<WantedSprite> toDecode) : sprites(std::move(toDecode)), results(sprites.size()) {}
 
     void Run() {
         for (std::size_t index = next++; index < sprites.size(); index = next++) {
             try {
-                results[index].set_value(sprites[index]->Decode());
+                results[index].set_value(AtSize(sprites[index].sprite->Decode(), sprites[index].size));
             } catch (...) {
                 results[index].set_exception(std::current_exception());
             }
         }
     }
 
-    const std::vector<const Sprite*> sprites;
+    const std::vector<WantedSprite> sprites;
     std::vector<std::promise<Sprite::SurfacePtr>> results;
     std::atomic<std::size_t> next = 0;
 };
@@ -163,11 +190,13 @@ struct Renderer::DecodeWork {
 void Renderer::DrawRoots() {
     for (GameObject* root : GameObject::SceneRoots()) {
         const auto* canvas = root->GetComponent<Canvas>();
-        if (canvas && canvas->IsActiveAndEnabled()) DrawTree(*root, Matrix4(1.0f), std::nullopt);
+        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        canvasScale_ = canvas->ScaleFactor();
+        DrawTree(*root, Matrix4(1.0f), std::nullopt);
     }
 }
 
-void Renderer::StartDecodes(std::vector<const Sprite*> sprites) {
+void Renderer::StartDecodes(std::vector<WantedSprite> sprites) {
     // A scene's sprites are most of its first frame's work, and each decodes on its own. Its background
     // takes about as long as all the others, so a few threads are enough; each more costs its start.
     constexpr std::size_t mostDecoders = 4;
@@ -175,8 +204,10 @@ void Renderer::StartDecodes(std::vector<const Sprite*> sprites) {
         std::min({sprites.size(), mostDecoders, std::size_t{std::thread::hardware_concurrency()}});
     if (count < 2) return;
     auto work = std::make_shared<DecodeWork>(std::move(sprites));
-    for (std::size_t index = 0; index < work->sprites.size(); ++index)
-        decodes_[work->sprites[index]] = work->results[index].get_future();
+    for (std::size_t index = 0; index < work->sprites.size(); ++index) {
+        const WantedSprite& wanted = work->sprites[index];
+        decodes_[wanted.sprite] = {work->results[index].get_future(), wanted.size};
+    }
     for (std::size_t decoder = 0; decoder < count; ++decoder) {
         decoders_.emplace_back([work] {
             work->Run();
@@ -246,14 +277,20 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
     }
     const auto* image = dynamic_cast<Image*>(&graphic);
     if (gathering_) {
-        if (image && image->sprite && gathering_->seen.insert(image->sprite).second)
-            gathering_->sprites.push_back(image->sprite);
+        if (!image || !image->sprite) return;
+        const SDL_Point size = TextureSize(*image, toWorld);
+        const auto [seen, added] = gathering_->seen.try_emplace(image->sprite, gathering_->sprites.size());
+        if (added) {
+            gathering_->sprites.push_back({image->sprite, size});
+        } else if (!SameSize(gathering_->sprites[seen->second].size, size)) {
+            gathering_->sprites[seen->second].size = Whole(*image->sprite);
+        }
         return;
     }
     SDL_Texture* texture = nullptr;
     Color tint = graphic.Tint();
     if (image && image->sprite) {
-        const SpriteTexture& drawn = TextureOf(*image->sprite);
+        const SpriteTexture& drawn = TextureOf(*image->sprite, TextureSize(*image, toWorld));
         if (drawn.uniform) {
             tint = tint * *drawn.uniform;
         } else {
@@ -302,23 +339,53 @@ void Renderer::DrawCaret(const InputField& field, Text& text, const Mesh& glyphs
     Submit(caret_, toWorld, text.Tint(), nullptr, clip);
 }
 
-const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite) {
+SDL_Point Renderer::TextureSize(const Image& image, const Matrix4& toWorld) const {
+    const SDL_Point whole = Whole(*image.sprite);
+    // Only an upright picture spread over its whole quad is copied pixel for pixel: a sliced or filled one
+    // copies parts of the sprite, whose edges a smaller texture would not hold on whole pixels. One drawn
+    // smaller than its canvas shows it is most likely growing in, and shown at full size next.
+    const bool upright = toWorld[0][1] == 0.0f && toWorld[1][0] == 0.0f;
+    const bool plain =
+        image.type == Image::Type::Simple || (image.type == Image::Type::Sliced && image.sprite->Border().IsEmpty());
+    const float transform = std::min(glm::length(Vector2(toWorld[0])), glm::length(Vector2(toWorld[1])));
+    if (!upright || !plain || transform < 0.98f * canvasScale_) return whole;
+    // The quad's corners land on whole pixels, as `Submit` rounds them.
+    const Rect area = image.DrawRect();
+    const SDL_FPoint from = ToFrame(toWorld, Vector3(area.x, area.y, 0.0f), height_);
+    const SDL_FPoint to = ToFrame(toWorld, Vector3(area.x + area.width, area.y + area.height, 0.0f), height_);
+    const auto across = [](float a, float b) { return static_cast<int>(std::abs(std::round(b) - std::round(a))); };
+    return {std::clamp(across(from.x, to.x), 1, whole.x), std::clamp(across(from.y, to.y), 1, whole.y)};
+}
+
+const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, SDL_Point size) {
     SpriteTexture& cached = sprites_[&sprite];
-    if (cached.spriteId == sprite.Id()) return cached;
-    cached.spriteId = sprite.Id();
-    cached.texture.reset();
-    cached.uniform.reset();
+    if (cached.spriteId == sprite.Id()) {
+        if (Serves(sprite, cached.size, size)) return cached;
+        // Drawn at another scale than its texture (it grows, pulses, or shows at two sizes): stretching a
+        // scaled texture again would blur it, so from now on it is held whole and stretched once a draw.
+        size = Whole(sprite);
+    }
+    cached = {sprite.Id(), size, nullptr, std::nullopt};
     // The decoded pixels live only until the texture holds them.
     Sprite::SurfacePtr pixels;
     try {
         const auto started = decodes_.find(&sprite);
-        pixels = started != decodes_.end() ? started->second.get() : sprite.Decode();
+        if (started != decodes_.end() && Serves(sprite, started->second.size, size)) {
+            cached.size = started->second.size;
+            pixels = started->second.pixels.get();
+        } else {
+            pixels = AtSize(sprite.Decode(), size);
+        }
     } catch (const Fault& fault) {
         Debug::LogError("sprite '" + sprite.Name() + "' draws nothing: " + fault.what());
+        cached.size = Whole(sprite);  // not tried again at any size
         return cached;
     }
     cached.uniform = UniformColour(*pixels);
-    if (cached.uniform) return cached;
+    if (cached.uniform) {
+        cached.size = Whole(sprite);
+        return cached;
+    }
     cached.texture.reset(SDL_CreateTextureFromSurface(&target_, pixels.get()));
     if (!cached.texture) {
         Debug::LogError("cannot make a texture of sprite '" + sprite.Name() + "': " + SDL_GetError());

@@ -7,7 +7,6 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <SDL_render.h>
@@ -23,6 +22,7 @@ class FontCache;
 class GameObject;
 class GlyphAtlas;
 class Graphic;
+class Image;
 class InputField;
 class Text;
 
@@ -33,8 +33,11 @@ class Text;
 /// field shows a blinking caret.
 ///
 /// A sprite is decoded when it is first drawn and held only as its texture (a sprite of one colour only as
-/// that colour); a sprite that cannot be decoded is logged once and draws nothing. The textures go with the scene that
-/// drew them. The first frame of a scene decodes the sprites it draws side by side on worker threads.
+/// that colour), made at the scale it is drawn at when that is smaller: a software renderer then copies it
+/// pixel for pixel instead of stretching it each frame, and the texture holds only the pixels the screen
+/// shows. A sprite drawn at more than one scale (it grows, pulses, or shows at two sizes) is held whole and
+/// stretched as it draws. One that cannot be decoded is logged once and draws nothing. The textures go with the scene
+/// that drew them. The first frame of a scene decodes the sprites it draws side by side on worker threads.
 class Renderer {
 public:
     /// Observes both; they must outlive the renderer.
@@ -70,6 +73,8 @@ private:
     using TexturePtr = std::unique_ptr<SDL_Texture, TextureRelease>;
     struct SpriteTexture {
         std::uint64_t spriteId = 0;
+        /// Its pixels: the sprite's, or fewer where it is drawn smaller.
+        SDL_Point size{0, 0};
         /// Null when the sprite did not decode or is of one colour.
         TexturePtr texture;
         /// A sprite of one colour (a dimming mask) is drawn as a fill of it: a software renderer fills a
@@ -89,17 +94,26 @@ private:
     struct DecodeWork;
 
     void DrawTree(GameObject& object, const Matrix4& parentToWorld, Clip clip);
+    /// A sprite and the texture size it is drawn at: the whole sprite for one drawn at several.
+    struct WantedSprite {
+        const Sprite* sprite;
+        SDL_Point size;
+    };
     /// What a draw of the scene will need, in drawing order, found by walking the trees as a draw does.
     struct Gathered {
         /// Each once.
-        std::vector<const Sprite*> sprites;
-        std::unordered_set<const Sprite*> seen;
+        std::vector<WantedSprite> sprites;
+        std::unordered_map<const Sprite*, std::size_t> seen;
         std::vector<Text*> texts;
+    };
+    struct PendingDecode {
+        std::future<Sprite::SurfacePtr> pixels;
+        SDL_Point size;
     };
 
     Gathered Gather();
     /// Starts decoding the sprites on threads that end once all are done.
-    void StartDecodes(std::vector<const Sprite*> sprites);
+    void StartDecodes(std::vector<WantedSprite> sprites);
     void DrawRoots();
     void DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip& clip);
     /// The text's glyph mesh laid out against the atlas as it is after the layout; null when the font has no
@@ -108,7 +122,10 @@ private:
     void DrawCaret(const InputField& field, Text& text, const Mesh& glyphs, const Matrix4& toWorld, const Clip& clip);
     /// The upright bounds of the object's rectangle in the frame; nothing off an interface object.
     std::optional<SDL_Rect> FrameBounds(const GameObject& object, const Matrix4& toWorld) const;
-    const SpriteTexture& TextureOf(const Sprite& sprite);
+    /// The texture size to hold the image's sprite at for this draw: the frame pixels it covers where that is
+    /// fewer than the sprite's and it is copied whole and upright; else the whole sprite.
+    SDL_Point TextureSize(const Image& image, const Matrix4& toWorld) const;
+    const SpriteTexture& TextureOf(const Sprite& sprite, SDL_Point size);
     SDL_Texture* TextureOf(GlyphAtlas& atlas);
     void Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tint, SDL_Texture* texture, const Clip& clip);
     void FillRect(const SDL_Rect& rect, const SDL_Color& color);
@@ -120,7 +137,9 @@ private:
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
     /// While `Gather` walks the trees: what it found so far.
     Gathered* gathering_ = nullptr;
-    std::unordered_map<const Sprite*, std::future<Sprite::SurfacePtr>> decodes_;
+    std::unordered_map<const Sprite*, PendingDecode> decodes_;
+    /// The scale of the canvas being drawn.
+    float canvasScale_ = 1.0f;
     /// The threads decoding them, joined once the frame that takes their results is drawn.
     std::vector<std::jthread> decoders_;
     /// The next draw is the first of a scene: it lays out its texts before drawing, while the decodes run,

@@ -31,12 +31,14 @@ public:
 
     /// Sizes the rectangle to the sprite's size in pixels; nothing without a sprite.
     void SetNativeSize();
+    /// The area the sprite is drawn over, in local units: the rectangle, fitted to the sprite's shape when it
+    /// preserves its aspect.
+    Rect DrawRect() const;
 
 protected:
     void OnPopulateMesh(Mesh& mesh) override;
 
 private:
-    Rect DrawRect() const;
     void AddSliced(Mesh& mesh, const Color32& tone) const;
 };
 

@@ -38,6 +38,10 @@ namespace {
 
 constexpr Color32 black{0, 0, 0, 255};
 constexpr Color32 grey{64, 64, 64, 255};
+// A test picture's corner blocks, bottom-left, bottom-right, top-left, top-right, round a white middle.
+constexpr std::array<Color32, 4> cornerColours{
+    {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}}};
+constexpr Color32 white{255, 255, 255, 255};
 
 /// A PNG of `size` × `size` pixels in one colour, with a `corner` × `corner` block of its own colour in each
 /// corner: bottom-left, bottom-right, top-left, top-right.
@@ -302,11 +306,8 @@ TEST_F(RendererTest, TheFocusedFieldShowsABlinkingCaretAtItsCaret) {
 
 TEST_F(RendererTest, ASlicedImageDrawsTheSpriteCornersUnscaledAtAnySize) {
     // 48 × 48 pixels with 16-pixel corners and borders: 16 design units, 8 frame pixels at this window's scale.
-    constexpr std::array<Color32, 4> corners{
-        {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}}};
-    constexpr Color32 middle{255, 255, 255, 255};
     AssetFolder folder;
-    WriteCorneredPng(folder.Root() / "Panel.png", 48, 16, middle, corners);
+    WriteCorneredPng(folder.Root() / "Panel.png", 48, 16, white, cornerColours);
     AssetFolder::WriteText(folder.Root() / "Panel.meta",
                            R"({"border": {"left": 16, "bottom": 16, "right": 16, "top": 16}})");
     const auto sprite = engine::Sprite::FromFile(folder.Root() / "Panel.png", "Panel");
@@ -332,18 +333,18 @@ TEST_F(RendererTest, ASlicedImageDrawsTheSpriteCornersUnscaledAtAnySize) {
             Vector2 inward;
             Color32 colour;
         } probes[] = {
-            {{0, 0}, {1, 1}, corners[0]},
-            {{area.x, 0}, {-1, 1}, corners[1]},
-            {{0, area.y}, {1, -1}, corners[2]},
-            {{area.x, area.y}, {-1, -1}, corners[3]},
+            {{0, 0}, {1, 1}, cornerColours[0]},
+            {{area.x, 0}, {-1, 1}, cornerColours[1]},
+            {{0, area.y}, {1, -1}, cornerColours[2]},
+            {{area.x, area.y}, {-1, -1}, cornerColours[3]},
         };
         for (const auto& [corner, inward, colour] : probes) {
             const Vector2 at = origin + corner;
             EXPECT_TRUE(Near(At(at + inward * 2.0f), colour)) << size << ": the corner pixel";
             EXPECT_TRUE(Near(At(at + inward * 12.0f), colour)) << size << ": inside the corner block";
-            EXPECT_TRUE(Near(At(at + inward * 20.0f), middle)) << size << ": past the border";
+            EXPECT_TRUE(Near(At(at + inward * 20.0f), white)) << size << ": past the border";
         }
-        EXPECT_TRUE(Near(At(origin + area / 2.0f), middle)) << size;
+        EXPECT_TRUE(Near(At(origin + area / 2.0f), white)) << size;
     }
 }
 
@@ -425,6 +426,38 @@ TEST_F(RendererTest, ASpriteOfOneColourDrawsAsThatColourTimesTheTintWithoutAText
         x += 300;
     }
     EXPECT_EQ(window.GetRenderer().Textures().sprites, 1u) << "only the cornered sprite needs a texture";
+}
+
+TEST_F(RendererTest, ASpriteDrawnSmallerIsHeldAtTheSizeItIsDrawnAndWholeOnceDrawnAtAnother) {
+    // 64 × 64 pixels with 16-pixel corner blocks, drawn over 64 design units: 32 frame pixels.
+    AssetFolder folder;
+    WriteCorneredPng(folder.Root() / "Tile.png", 64, 16, white, cornerColours);
+    const auto sprite = engine::Sprite::FromFile(folder.Root() / "Tile.png", "Tile");
+    GameObject* canvas = quintile::test::MakeCanvas();
+    Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+    Image* tile = Box("Tile", canvas, {100, 100}, {64, 64}, Color::White());
+    tile->sprite = sprite.get();
+    const auto expectCorners = [&](float size, const char* when) {
+        const Vector2 origin{100, 100};
+        EXPECT_TRUE(Near(At(origin + Vector2{6, 6}), cornerColours[0])) << when;
+        EXPECT_TRUE(Near(At(origin + Vector2{size - 6, 6}), cornerColours[1])) << when;
+        EXPECT_TRUE(Near(At(origin + Vector2{6, size - 6}), cornerColours[2])) << when;
+        EXPECT_TRUE(Near(At(origin + Vector2{size - 6, size - 6}), cornerColours[3])) << when;
+        EXPECT_TRUE(Near(At(origin + Vector2{size / 2, size / 2}), white)) << when;
+    };
+
+    harness.Step();
+    expectCorners(64, "held at the drawn size");
+    EXPECT_EQ(window.GetRenderer().Textures().spriteBytes, 32u * 32u * 4u);
+
+    // Drawn at another size (it grows): held whole from then on, not stretched from the smaller copy.
+    tile->GetGameObject()->GetRectTransform()->sizeDelta = {96, 96};
+    harness.Step();
+    expectCorners(96, "held whole");
+    EXPECT_EQ(window.GetRenderer().Textures().spriteBytes, 64u * 64u * 4u);
+    tile->GetGameObject()->GetRectTransform()->sizeDelta = {64, 64};
+    harness.Step();
+    EXPECT_EQ(window.GetRenderer().Textures().spriteBytes, 64u * 64u * 4u) << "and kept whole";
 }
 
 }  // namespace
