@@ -145,6 +145,8 @@ private:
     /// The next draw is the first of a scene: it lays out its texts before drawing, while the decodes run,
     /// and hands freed memory back to the system after.
     bool firstDrawOfScene_ = false;
+    /// Draws since the scene's first.
+    int drawsOfScene_ = 0;
     /// The scene whose sprites `sprites_` holds, as a count of ended scenes.
     std::optional<std::uint64_t> spritesScene_;
     std::unordered_map<const GlyphAtlas*, AtlasTexture> atlases_;
