@@ -10,7 +10,7 @@ namespace engine {
 /// How hard zlib works on a PNG. Both leave rows unfiltered: with this game's shading and grain a filter
 /// gains nothing, and unfiltered rows decode in about a third of the time.
 enum class PngPacking {
-    /// zlib's fastest level: a screenshot in about a fifth of the time of SDL_image's writer.
+    /// zlib's fastest level, for frames: their rows are deflated in bands on threads side by side.
     Quick,
     /// zlib's best level, for the sprites the game ships: smaller than SDL_image writes them.
     Small,

@@ -3,7 +3,12 @@
 
 #include <SDL_error.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 #include "engine/platform/PngFile.h"
 #include "engine/platform/detail/PngReport.h"
@@ -28,6 +33,108 @@ bool WriteRows(png_structp png, png_infop info, std::FILE* out, const SDL_Surfac
     return true;
 }
 
+/// One band of rows, deflated on its own: unfiltered rows (a zero filter byte before each) as raw deflate
+/// data that ends on a byte boundary, the band after it going on from there.
+struct Band {
+    int firstRow = 0;
+    int endRow = 0;
+    bool last = false;
+    std::vector<std::uint8_t> deflated;
+    uLong adler = adler32(0, nullptr, 0);
+    bool packed = false;
+
+    void Pack(const SDL_Surface& frame) {
+        z_stream zip{};
+        if (deflateInit2(&zip, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+        const auto rowBytes = static_cast<uInt>(frame.w) * 4;
+        deflated.resize(deflateBound(&zip, (rowBytes + 1) * static_cast<uLong>(endRow - firstRow)) + 64);
+        zip.next_out = deflated.data();
+        zip.avail_out = static_cast<uInt>(deflated.size());
+        bool fine = true;
+        std::uint8_t filter = 0;
+        for (int y = firstRow; y < endRow && fine; ++y) {
+            auto* row = static_cast<Bytef*>(frame.pixels) + static_cast<std::ptrdiff_t>(y) * frame.pitch;
+            adler = adler32(adler32(adler, &filter, 1), row, rowBytes);
+            zip.next_in = &filter;
+            zip.avail_in = 1;
+            fine = deflate(&zip, Z_NO_FLUSH) == Z_OK;
+            zip.next_in = row;
+            zip.avail_in = rowBytes;
+            fine = fine && deflate(&zip, Z_NO_FLUSH) == Z_OK && zip.avail_in == 0;
+        }
+        // The last band closes the stream; the others end on a byte boundary for the next to follow.
+        const int ending = deflate(&zip, last ? Z_FINISH : Z_SYNC_FLUSH);
+        packed = fine && (last ? ending == Z_STREAM_END : ending == Z_OK) && zip.avail_out > 0;
+        deflated.resize(deflated.size() - zip.avail_out);
+        deflateEnd(&zip);
+    }
+};
+
+void PutBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+    for (const int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+bool WriteChunk(std::FILE* out, const char (&type)[5], const std::uint8_t* data, std::size_t size) {
+    std::vector<std::uint8_t> head;
+    PutBigEndian(head, static_cast<std::uint32_t>(size));
+    head.insert(head.end(), type, type + 4);
+    uLong crc = crc32(0, head.data() + 4, 4);
+    // zlib takes no data for a fresh start, not for nothing more.
+    if (size > 0) crc = crc32(crc, data, static_cast<uInt>(size));
+    std::vector<std::uint8_t> tail;
+    PutBigEndian(tail, static_cast<std::uint32_t>(crc));
+    return std::fwrite(head.data(), 1, head.size(), out) == head.size() &&
+           (size == 0 || std::fwrite(data, 1, size, out) == size) && std::fwrite(tail.data(), 1, 4, out) == 4;
+}
+
+/// A frame at zlib's fastest level, its rows deflated in bands side by side: compressing is nearly all of
+/// writing a frame, and each band goes as fast as the whole did.
+bool WriteQuick(const SDL_Surface& frame, std::FILE* out) {
+    // Bands of fewer rows gain less than a thread costs to start.
+    constexpr int leastRows = 64;
+    constexpr int mostBands = 4;
+    const int bandCount =
+        std::clamp(std::min(frame.h / leastRows, static_cast<int>(std::thread::hardware_concurrency())), 1, mostBands);
+    std::vector<Band> bands(static_cast<std::size_t>(bandCount));
+    for (int band = 0; band < bandCount; ++band) {
+        bands[band].firstRow = frame.h * band / bandCount;
+        bands[band].endRow = frame.h * (band + 1) / bandCount;
+        bands[band].last = band + 1 == bandCount;
+    }
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t band = 1; band < bands.size(); ++band)
+            helpers.emplace_back([&, band] { bands[band].Pack(frame); });
+        bands.front().Pack(frame);
+    }
+    // A zlib stream: its header (deflate, 32 KiB window, fastest), the bands, the sum of what they hold.
+    std::vector<std::uint8_t> stream{0x78, 0x01};
+    uLong adler = adler32(0, nullptr, 0);
+    for (const Band& band : bands) {
+        if (!band.packed) {
+            SDL_SetError("zlib cannot compress the frame");
+            return false;
+        }
+        stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
+        const auto length = static_cast<z_off_t>((static_cast<std::size_t>(frame.w) * 4 + 1) *
+                                                 static_cast<std::size_t>(band.endRow - band.firstRow));
+        adler = adler32_combine(adler, band.adler, length);
+    }
+    PutBigEndian(stream, static_cast<std::uint32_t>(adler));
+
+    static constexpr std::array<std::uint8_t, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> header;
+    PutBigEndian(header, static_cast<std::uint32_t>(frame.w));
+    PutBigEndian(header, static_cast<std::uint32_t>(frame.h));
+    // Eight bits a channel, RGBA, deflate, no filter method beyond the standard one, not interlaced.
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    const bool written = std::fwrite(signature.data(), 1, signature.size(), out) == signature.size() &&
+                         WriteChunk(out, "IHDR", header.data(), header.size()) &&
+                         WriteChunk(out, "IDAT", stream.data(), stream.size()) && WriteChunk(out, "IEND", nullptr, 0);
+    if (!written) SDL_SetError("cannot write the frame");
+    return written;
+}
+
 }  // namespace
 
 bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing) {
@@ -40,15 +147,19 @@ bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing) {
         SDL_SetError("cannot open '%s' for writing", file);
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, detail::PngFail, detail::PngIgnore);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool written = false;
-    if (info) {
-        written = WriteRows(png, info, out, frame, packing == PngPacking::Quick ? Z_BEST_SPEED : Z_BEST_COMPRESSION);
+    if (packing == PngPacking::Quick) {
+        written = WriteQuick(frame, out);
     } else {
-        SDL_SetError("libpng does not start");
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, detail::PngFail, detail::PngIgnore);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        if (info) {
+            written = WriteRows(png, info, out, frame, Z_BEST_COMPRESSION);
+        } else {
+            SDL_SetError("libpng does not start");
+        }
+        png_destroy_write_struct(&png, &info);
     }
-    png_destroy_write_struct(&png, &info);
     if (std::fclose(out) != 0 && written) {
         SDL_SetError("cannot finish writing '%s'", file);
         written = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/File.h"
 #include "engine/runtime/Fault.h"
 #include "tests/support/AssetFolder.h"
 
@@ -141,26 +143,62 @@ TEST(PngFileTest, AFileThatIsNotAWholePngIsAFaultNamingIt) {
     EXPECT_THROW(engine::ReadPng(folder.Root() / "missing.png"), engine::Fault);
 }
 
-TEST(PngFileTest, EveryPixelAndItsAlphaComeBackAsWrittenAtEitherPacking) {
-    // An odd width, so rows that are not a multiple of any block size are written whole.
-    Surface frame(SDL_CreateRGBSurfaceWithFormat(0, 37, 5, 32, SDL_PIXELFORMAT_RGBA32));
-    auto* bytes = static_cast<std::uint8_t*>(frame->pixels);
-    for (int y = 0; y < frame->h; ++y) {
-        for (int x = 0; x < frame->w * 4; ++x) bytes[y * frame->pitch + x] = static_cast<std::uint8_t>(x * 7 + y * 31);
+/// The image data of a PNG file inflated by zlib itself, which checks the stream's sum (the engine's reader
+/// leaves that to the chunk checksums); every chunk's checksum is checked on the way.
+std::string InflatedImageData(const std::filesystem::path& file, std::size_t size) {
+    const std::string bytes = engine::File::ReadAllText(file);
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + i));
+        return value;
+    };
+    std::string stream;
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        const std::uint32_t length = number(at);
+        const auto* typed = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
+        EXPECT_EQ(crc32(0, typed, length + 4), number(at + 8 + length)) << bytes.substr(at + 4, 4);
+        if (bytes.compare(at + 4, 4, "IDAT") == 0) stream += bytes.substr(at + 8, length);
+        at += 12 + length;
     }
-    quintile::test::AssetFolder folder;
-    for (const engine::PngPacking packing : {engine::PngPacking::Quick, engine::PngPacking::Small}) {
-        const std::string file = (folder.Root() / "frame.png").string();
-        ASSERT_TRUE(engine::WritePng(*frame, file.c_str(), packing)) << SDL_GetError();
+    std::string inflated(size, '\0');
+    uLongf inflatedSize = size;
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &inflatedSize,
+                         reinterpret_cast<const Bytef*>(stream.data()), stream.size()),
+              Z_OK);
+    inflated.resize(inflatedSize);
+    return inflated;
+}
 
-        const Surface read(engine::ReadPng(file));
-        ASSERT_EQ(read->w, frame->w);
-        ASSERT_EQ(read->h, frame->h);
+TEST(PngFileTest, EveryPixelAndItsAlphaComeBackAsWrittenAtEitherPacking) {
+    // An odd width, so rows are no multiple of any block size; and a frame tall enough to be packed in bands.
+    for (const auto& [width, height] : {std::pair{37, 5}, std::pair{301, 257}}) {
+        Surface frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        auto* bytes = static_cast<std::uint8_t*>(frame->pixels);
+        std::string unfiltered;
         for (int y = 0; y < frame->h; ++y) {
-            EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(read->pixels) + y * read->pitch, bytes + y * frame->pitch,
-                                  static_cast<std::size_t>(frame->w) * 4),
-                      0)
-                << "row " << y;
+            unfiltered += '\0';
+            for (int x = 0; x < frame->w * 4; ++x) {
+                bytes[y * frame->pitch + x] = static_cast<std::uint8_t>(x * 7 + y * 31);
+                unfiltered += static_cast<char>(bytes[y * frame->pitch + x]);
+            }
+        }
+        quintile::test::AssetFolder folder;
+        for (const engine::PngPacking packing : {engine::PngPacking::Quick, engine::PngPacking::Small}) {
+            const std::string what = std::to_string(width) + "x" + std::to_string(height) +
+                                     (packing == engine::PngPacking::Quick ? " quick" : " small");
+            const std::string file = (folder.Root() / "frame.png").string();
+            ASSERT_TRUE(engine::WritePng(*frame, file.c_str(), packing)) << SDL_GetError();
+
+            const Surface read(engine::ReadPng(file));
+            ASSERT_EQ(read->w, frame->w) << what;
+            ASSERT_EQ(read->h, frame->h) << what;
+            for (int y = 0; y < frame->h; ++y) {
+                EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(read->pixels) + y * read->pitch,
+                                      bytes + y * frame->pitch, static_cast<std::size_t>(frame->w) * 4),
+                          0)
+                    << what << ", row " << y;
+            }
+            EXPECT_EQ(InflatedImageData(file, unfiltered.size() + 1), unfiltered) << what;
         }
     }
 }
