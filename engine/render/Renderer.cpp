@@ -49,23 +49,6 @@ SDL_FPoint ToFrame(const Matrix4& toWorld, Vector3 local, int frameHeight) {
     return {world.x, static_cast<float>(frameHeight) - world.y};
 }
 
-/// The one colour of every pixel of the picture; nothing when two differ.
-std::optional<Color> UniformColour(const SDL_Surface& picture) {
-    if (picture.format->BytesPerPixel != 4 || picture.w <= 0 || picture.h <= 0) return std::nullopt;
-    const Uint32 first = *static_cast<const Uint32*>(picture.pixels);
-    for (int y = 0; y < picture.h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
-        if (std::any_of(row, row + picture.w, [first](Uint32 pixel) { return pixel != first; })) return std::nullopt;
-    }
-    Uint8 r = 0;
-    Uint8 g = 0;
-    Uint8 b = 0;
-    Uint8 a = 0;
-    SDL_GetRGBA(first, picture.format, &r, &g, &b, &a);
-    return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-}
-
 /// Every pixel of the sprite.
 SDL_Point Whole(const Sprite& sprite) {
     return {sprite.Width(), sprite.Height()};
@@ -179,7 +162,7 @@ struct Renderer::DecodeWork {
     void Run() {
         for (std::size_t index = next++; index < sprites.size(); index = next++) {
             try {
-                results[index].set_value(AtSize(sprites[index].sprite->Decode(), sprites[index].size));
+                results[index].set_value(Prepare(*sprites[index].sprite, sprites[index].size));
             } catch (...) {
                 results[index].set_exception(std::current_exception());
             }
@@ -187,7 +170,7 @@ struct Renderer::DecodeWork {
     }
 
     const std::vector<WantedSprite> sprites;
-    std::vector<std::promise<Sprite::SurfacePtr>> results;
+    std::vector<std::promise<Prepared>> results;
     std::atomic<std::size_t> next = 0;
 };
 
@@ -293,6 +276,7 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
     }
     SDL_Texture* texture = nullptr;
     Color tint = graphic.Tint();
+    bool opaque = false;
     if (image && image->sprite) {
         const SpriteTexture& drawn = TextureOf(*image->sprite, TextureSize(*image, toWorld));
         if (drawn.uniform) {
@@ -300,9 +284,10 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
         } else {
             texture = drawn.texture.get();
             if (!texture) return;
+            opaque = drawn.opaque;
         }
     }
-    Submit(graphic.GetMesh(), toWorld, tint, texture, clip);
+    Submit(graphic.GetMesh(), toWorld, tint, texture, clip, opaque);
 }
 
 const Mesh* Renderer::LayOut(Text& text, GlyphAtlas*& atlas) {
@@ -361,6 +346,33 @@ SDL_Point Renderer::TextureSize(const Image& image, const Matrix4& toWorld) cons
     return {std::clamp(across(from.x, to.x), 1, whole.x), std::clamp(across(from.y, to.y), 1, whole.y)};
 }
 
+Renderer::Prepared Renderer::Prepare(const Sprite& sprite, SDL_Point size) {
+    Prepared prepared;
+    prepared.pixels = AtSize(sprite.Decode(), size);
+    const SDL_Surface& picture = *prepared.pixels;
+    if (picture.format->BytesPerPixel != 4 || picture.w <= 0 || picture.h <= 0) return prepared;
+    const Uint32 first = *static_cast<const Uint32*>(picture.pixels);
+    const Uint32 alpha = picture.format->Amask;
+    bool uniform = true;
+    prepared.opaque = alpha != 0;
+    for (int y = 0; y < picture.h && (uniform || prepared.opaque); ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+        for (int x = 0; x < picture.w; ++x) {
+            uniform = uniform && row[x] == first;
+            prepared.opaque = prepared.opaque && (row[x] & alpha) == alpha;
+        }
+    }
+    if (!uniform) return prepared;
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    Uint8 a = 0;
+    SDL_GetRGBA(first, picture.format, &r, &g, &b, &a);
+    prepared.uniform = Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    return prepared;
+}
+
 const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, SDL_Point size) {
     SpriteTexture& cached = sprites_[&sprite];
     if (cached.spriteId == sprite.Id()) {
@@ -371,30 +383,31 @@ const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, SDL_Poi
     }
     cached = {sprite.Id(), size, nullptr, std::nullopt};
     // The decoded pixels live only until the texture holds them.
-    Sprite::SurfacePtr pixels;
+    Prepared prepared;
     try {
         const auto started = decodes_.find(&sprite);
         if (started != decodes_.end() && Serves(sprite, started->second.size, size)) {
             cached.size = started->second.size;
-            pixels = started->second.pixels.get();
+            prepared = started->second.prepared.get();
         } else {
-            pixels = AtSize(sprite.Decode(), size);
+            prepared = Prepare(sprite, size);
         }
     } catch (const Fault& fault) {
         Debug::LogError("sprite '" + sprite.Name() + "' draws nothing: " + fault.what());
         cached.size = Whole(sprite);  // not tried again at any size
         return cached;
     }
-    cached.uniform = UniformColour(*pixels);
+    cached.uniform = prepared.uniform;
     if (cached.uniform) {
         cached.size = Whole(sprite);
         return cached;
     }
-    cached.texture.reset(SDL_CreateTextureFromSurface(&target_, pixels.get()));
+    cached.texture.reset(SDL_CreateTextureFromSurface(&target_, prepared.pixels.get()));
     if (!cached.texture) {
         Debug::LogError("cannot make a texture of sprite '" + sprite.Name() + "': " + SDL_GetError());
         return cached;
     }
+    cached.opaque = prepared.opaque;
     SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
     return cached;
@@ -427,7 +440,7 @@ SDL_Texture* Renderer::TextureOf(GlyphAtlas& atlas) {
 }
 
 void Renderer::Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tint, SDL_Texture* texture,
-                      const Clip& clip) {
+                      const Clip& clip, bool opaque) {
     if (mesh.indices.empty()) return;
     vertices_.clear();
     // SDL's software renderer copies each upright quad as a rectangle rounded on its own, which leaves a
@@ -448,6 +461,11 @@ void Renderer::Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tin
             if (!SDL_RectEmpty(&*rect)) FillRect(*rect, vertices_.front().color);
             return;
         }
+    }
+    if (opaque) {
+        const bool faded = std::any_of(vertices_.begin(), vertices_.end(),
+                                       [](const SDL_Vertex& vertex) { return vertex.color.a < 255; });
+        SDL_SetTextureBlendMode(texture, faded ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
     if (SDL_RenderGeometry(&target_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0) {

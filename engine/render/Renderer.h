@@ -80,6 +80,8 @@ private:
         /// A sprite of one colour (a dimming mask) is drawn as a fill of it: a software renderer fills a
         /// rectangle many times faster than it stretches and blends a picture over it.
         std::optional<Color> uniform;
+        /// Every pixel opaque: drawn unfaded, it is copied, not blended.
+        bool opaque = false;
     };
     struct AtlasTexture {
         std::uint64_t serial = 0;
@@ -106,8 +108,15 @@ private:
         std::unordered_map<const Sprite*, std::size_t> seen;
         std::vector<Text*> texts;
     };
+    /// A sprite's pixels as its texture is made of them, and what they look like: the one colour they all
+    /// share, if any, and whether all are opaque.
+    struct Prepared {
+        Sprite::SurfacePtr pixels;
+        std::optional<Color> uniform;
+        bool opaque = false;
+    };
     struct PendingDecode {
-        std::future<Sprite::SurfacePtr> pixels;
+        std::future<Prepared> prepared;
         SDL_Point size;
     };
 
@@ -125,9 +134,13 @@ private:
     /// The texture size to hold the image's sprite at for this draw: the frame pixels it covers where that is
     /// fewer than the sprite's and it is copied whole and upright; else the whole sprite.
     SDL_Point TextureSize(const Image& image, const Matrix4& toWorld) const;
+    /// Decodes the sprite at that size and looks it over; on any thread.
+    static Prepared Prepare(const Sprite& sprite, SDL_Point size);
     const SpriteTexture& TextureOf(const Sprite& sprite, SDL_Point size);
     SDL_Texture* TextureOf(GlyphAtlas& atlas);
-    void Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tint, SDL_Texture* texture, const Clip& clip);
+    /// `opaque`: the texture's every pixel is, so where the mesh fades nothing it is copied, not blended.
+    void Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tint, SDL_Texture* texture, const Clip& clip,
+                bool opaque = false);
     void FillRect(const SDL_Rect& rect, const SDL_Color& color);
 
     SDL_Renderer& target_;

@@ -460,4 +460,18 @@ TEST_F(RendererTest, ASpriteDrawnSmallerIsHeldAtTheSizeItIsDrawnAndWholeOnceDraw
     EXPECT_EQ(window.GetRenderer().Textures().spriteBytes, 64u * 64u * 4u) << "and kept whole";
 }
 
+TEST_F(RendererTest, AnOpaqueSpriteIsCopiedWhereItIsNotFadedAndBlendedWhereItIs) {
+    AssetFolder folder;
+    WriteCorneredPng(folder.Root() / "Opaque.png", 32, 8, white, cornerColours);
+    const auto sprite = engine::Sprite::FromFile(folder.Root() / "Opaque.png", "Opaque");
+    GameObject* canvas = quintile::test::MakeCanvas();
+    Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+    Image* shown = Box("Shown", canvas, {100, 100}, {64, 64}, Color::White());
+    Image* faded = Box("Faded", canvas, {300, 100}, {64, 64}, {1, 1, 1, 0.5f});
+    shown->sprite = faded->sprite = sprite.get();
+    harness.Step();
+    EXPECT_TRUE(Near(At({132, 132}), white));
+    EXPECT_TRUE(Near(At({332, 132}), {160, 160, 160, 255})) << "half white over dark grey";
+}
+
 }  // namespace
