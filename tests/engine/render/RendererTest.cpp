@@ -65,10 +65,25 @@ void WriteCorneredPng(const std::filesystem::path& file, int size, int corner, C
 
 class RendererTest : public quintile::test::WindowFixture {
 protected:
+    AssetFolder pictures;
+
     Image* Box(const char* name, GameObject* parent, Vector2 at, Vector2 size, Color color) {
         auto* image = MakeBox(name, parent, at, size)->AddComponent<Image>();
         image->color = color;
         return image;
+    }
+    /// A white sprite of `size` × `size` pixels with `corner`-pixel blocks of `cornerColours`.
+    std::unique_ptr<engine::Sprite> CorneredSprite(const std::string& name, int size, int corner) {
+        const auto file = pictures.Root() / (name + ".png");
+        WriteCorneredPng(file, size, corner, white, cornerColours);
+        return engine::Sprite::FromFile(file, name);
+    }
+
+    /// A canvas whose whole frame is `grey` under what the test puts on it.
+    GameObject* CanvasOverGrey() {
+        GameObject* canvas = quintile::test::MakeCanvas();
+        Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+        return canvas;
     }
     Text* Label(GameObject* parent, Vector2 at, Vector2 size, std::string font, std::string content, int fontSize) {
         auto* label = MakeBox("Label", parent, at, size)->AddComponent<Text>();
@@ -119,8 +134,7 @@ TEST_F(RendererTest, EachElementDrawsItsColoursInsideItsShapeAndNothingOutside) 
     AssetFolder::WritePng(picture, 8, 8);  // (200, 100, 50) everywhere
     const auto sprite = engine::Sprite::FromFile(picture, "picture");
 
-    GameObject* canvas = quintile::test::MakeCanvas();
-    Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+    GameObject* canvas = CanvasOverGrey();
     Box("Solid", canvas, {100, 100}, {200, 200}, {1, 0, 0, 1});
     Image* half = Box("Half", canvas, {400, 100}, {200, 200}, {0, 1, 0, 1});
     half->type = Image::Type::Filled;
@@ -312,8 +326,7 @@ TEST_F(RendererTest, ASlicedImageDrawsTheSpriteCornersUnscaledAtAnySize) {
                            R"({"border": {"left": 16, "bottom": 16, "right": 16, "top": 16}})");
     const auto sprite = engine::Sprite::FromFile(folder.Root() / "Panel.png", "Panel");
 
-    GameObject* canvas = quintile::test::MakeCanvas();
-    Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+    GameObject* canvas = CanvasOverGrey();
     const struct {
         Vector2 origin;
         Vector2 size;
@@ -358,8 +371,7 @@ TEST_F(RendererTest, ASpriteIsDecodedWhenFirstDrawnAndHeldUntilItsSceneEnds) {
     AssetFolder::WritePng(otherFile, 8, 8);
     const auto other = engine::Sprite::FromFile(otherFile, "other");
     const auto showPicture = [&] {
-        GameObject* canvas = quintile::test::MakeCanvas();
-        Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+        GameObject* canvas = CanvasOverGrey();
         Box("Picture", canvas, {100, 100}, {200, 200}, Color::White())->sprite = sprite.get();
         Box("Other", canvas, {500, 100}, {200, 200}, Color::White())->sprite = other.get();
     };
@@ -409,8 +421,7 @@ TEST_F(RendererTest, ASpriteOfOneColourDrawsAsThatColourTimesTheTintWithoutAText
     const auto cornered = engine::Sprite::FromFile(corneredFile, "cornered");
 
     const Color tints[] = {Color::White(), {1, 1, 1, 0.5f}, {0.5f, 1, 0.25f, 0.8f}};
-    GameObject* canvas = quintile::test::MakeCanvas();
-    Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+    GameObject* canvas = CanvasOverGrey();
     float x = 50;
     for (const Color& tint : tints) {
         Box("Plain", canvas, {x, 100}, {200, 400}, tint)->sprite = plain.get();
@@ -430,11 +441,8 @@ TEST_F(RendererTest, ASpriteOfOneColourDrawsAsThatColourTimesTheTintWithoutAText
 
 TEST_F(RendererTest, ASpriteDrawnSmallerIsHeldAtTheSizeItIsDrawnAndWholeOnceDrawnAtAnother) {
     // 64 × 64 pixels with 16-pixel corner blocks, drawn over 64 design units: 32 frame pixels.
-    AssetFolder folder;
-    WriteCorneredPng(folder.Root() / "Tile.png", 64, 16, white, cornerColours);
-    const auto sprite = engine::Sprite::FromFile(folder.Root() / "Tile.png", "Tile");
-    GameObject* canvas = quintile::test::MakeCanvas();
-    Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+    const auto sprite = CorneredSprite("Tile", 64, 16);
+    GameObject* canvas = CanvasOverGrey();
     Image* tile = Box("Tile", canvas, {100, 100}, {64, 64}, Color::White());
     tile->sprite = sprite.get();
     const auto expectCorners = [&](float size, const char* when) {
@@ -461,11 +469,8 @@ TEST_F(RendererTest, ASpriteDrawnSmallerIsHeldAtTheSizeItIsDrawnAndWholeOnceDraw
 }
 
 TEST_F(RendererTest, AnOpaqueSpriteIsCopiedWhereItIsNotFadedAndBlendedWhereItIs) {
-    AssetFolder folder;
-    WriteCorneredPng(folder.Root() / "Opaque.png", 32, 8, white, cornerColours);
-    const auto sprite = engine::Sprite::FromFile(folder.Root() / "Opaque.png", "Opaque");
-    GameObject* canvas = quintile::test::MakeCanvas();
-    Box("Background", canvas, {0, 0}, {1080, 1920}, {0.25f, 0.25f, 0.25f, 1});
+    const auto sprite = CorneredSprite("Opaque", 32, 8);
+    GameObject* canvas = CanvasOverGrey();
     Image* shown = Box("Shown", canvas, {100, 100}, {64, 64}, Color::White());
     Image* faded = Box("Faded", canvas, {300, 100}, {64, 64}, {1, 1, 1, 0.5f});
     shown->sprite = faded->sprite = sprite.get();
