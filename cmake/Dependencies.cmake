@@ -14,20 +14,35 @@ find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
 
-# ICU as the platform module links it. Built into the program where QUINTILE_STATIC_RUNTIME asks (the release
-# build): binding its symbols and those of the C++ runtime is most of the dynamic loader's work at start.
-option(QUINTILE_STATIC_RUNTIME "Link ICU and the C++ runtime into the game" OFF)
-add_library(quintile_icu INTERFACE)
-if(QUINTILE_STATIC_RUNTIME)
-  foreach(part i18n uc data)
-    find_library(QUINTILE_ICU_${part}_ARCHIVE libicu${part}.a REQUIRED)
-    target_link_libraries(quintile_icu INTERFACE ${QUINTILE_ICU_${part}_ARCHIVE})
-  endforeach()
-  target_include_directories(quintile_icu INTERFACE ${ICU_INCLUDE_DIRS})
-  target_link_libraries(quintile_icu INTERFACE ${CMAKE_DL_LIBS} Threads::Threads)
-else()
-  target_link_libraries(quintile_icu INTERFACE ICU::uc ICU::i18n)
-endif()
+# The release build (QUINTILE_STATIC_RUNTIME) links the libraries below SDL into the game, and the C++
+# runtime with them: binding their symbols and mapping their files is most of the dynamic loader's work at
+# start. SDL stays shared, as every SDL program has it.
+option(QUINTILE_STATIC_RUNTIME "Link the outside libraries but SDL, and the C++ runtime, into the game" OFF)
+
+# An outside library as modules link it: its shared libraries' targets, or with QUINTILE_STATIC_RUNTIME its
+# archives and those they need, in link order, with the same headers.
+function(quintile_outside_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 outside "" "" "SHARED;ARCHIVES;INCLUDES;SYSTEM")
+  add_library(${name} INTERFACE)
+  if(QUINTILE_STATIC_RUNTIME)
+    foreach(archive IN LISTS outside_ARCHIVES)
+      find_library(QUINTILE_ARCHIVE_${archive} lib${archive}.a REQUIRED)
+      target_link_libraries(${name} INTERFACE ${QUINTILE_ARCHIVE_${archive}})
+    endforeach()
+    target_include_directories(${name} SYSTEM INTERFACE ${outside_INCLUDES})
+    target_link_libraries(${name} INTERFACE ${outside_SYSTEM})
+  else()
+    target_link_libraries(${name} INTERFACE ${outside_SHARED})
+  endif()
+endfunction()
+
+quintile_outside_library(quintile_icu SHARED ICU::uc ICU::i18n ARCHIVES icui18n icuuc icudata
+  INCLUDES ${ICU_INCLUDE_DIRS} SYSTEM ${CMAKE_DL_LIBS} Threads::Threads)
+quintile_outside_library(quintile_fribidi SHARED PkgConfig::FRIBIDI ARCHIVES fribidi INCLUDES ${FRIBIDI_INCLUDE_DIRS})
+quintile_outside_library(quintile_png SHARED PNG::PNG ARCHIVES png16 z INCLUDES ${PNG_INCLUDE_DIRS} SYSTEM m)
+quintile_outside_library(quintile_fonts SHARED PkgConfig::FREETYPE PkgConfig::FONTCONFIG
+  ARCHIVES fontconfig freetype expat brotlidec brotlicommon z INCLUDES ${FREETYPE_INCLUDE_DIRS} ${FONTCONFIG_INCLUDE_DIRS}
+  SYSTEM m)
 
 # SDL_mixer's headers alone: the audio module loads the library itself when sound starts.
 add_library(quintile_sdl2_mixer_headers INTERFACE)
