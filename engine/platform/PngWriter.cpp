@@ -96,10 +96,11 @@ bool WriteQuick(const SDL_Surface& frame, std::FILE* out) {
     const int bandCount =
         std::clamp(std::min(frame.h / leastRows, static_cast<int>(std::thread::hardware_concurrency())), 1, mostBands);
     std::vector<Band> bands(static_cast<std::size_t>(bandCount));
-    for (int band = 0; band < bandCount; ++band) {
-        bands[band].firstRow = frame.h * band / bandCount;
-        bands[band].endRow = frame.h * (band + 1) / bandCount;
-        bands[band].last = band + 1 == bandCount;
+    for (int index = 0; index < bandCount; ++index) {
+        Band& band = bands[static_cast<std::size_t>(index)];
+        band.firstRow = frame.h * index / bandCount;
+        band.endRow = frame.h * (index + 1) / bandCount;
+        band.last = index + 1 == bandCount;
     }
     {
         std::vector<std::jthread> helpers;

@@ -37,15 +37,15 @@ std::optional<GlyphAtlas::Coverage> Draw(FT_GlyphSlot slot, std::vector<std::uin
     if (bitmap.pitch < 0) return std::nullopt;
     if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) return GlyphAtlas::Coverage{bitmap.buffer, bitmap.pitch};
     if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return std::nullopt;
-    const auto width = static_cast<int>(bitmap.width);
-    widened.assign(static_cast<std::size_t>(width) * bitmap.rows, 0);
-    for (unsigned y = 0; y < bitmap.rows; ++y) {
-        const std::uint8_t* bits = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-        for (int x = 0; x < width; ++x) {
-            if (bits[x / 8] & (0x80 >> (x % 8))) widened[y * width + x] = 0xFF;
+    const std::size_t width = bitmap.width;
+    widened.assign(width * bitmap.rows, 0);
+    for (std::size_t y = 0; y < bitmap.rows; ++y) {
+        const std::uint8_t* bits = bitmap.buffer + y * static_cast<std::size_t>(bitmap.pitch);
+        for (std::size_t x = 0; x < width; ++x) {
+            if (bits[x / 8] & (0x80u >> (x % 8))) widened[y * width + x] = 0xFF;
         }
     }
-    return GlyphAtlas::Coverage{widened.data(), width};
+    return GlyphAtlas::Coverage{widened.data(), static_cast<int>(width)};
 }
 
 /// The smallest rectangle holding every pixel with some coverage; nothing for a blank picture (a space).
