@@ -19,11 +19,11 @@ namespace engine {
 namespace {
 
 /// libpng reports faults by a long jump, so this part holds no object with a destructor.
-bool WriteRows(png_structp png, png_infop info, std::FILE* out, const SDL_Surface& frame, int level) {
+bool WriteRows(png_structp png, png_infop info, std::FILE* out, const SDL_Surface& frame) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, out);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, level);
+    png_set_compression_level(png, Z_BEST_COMPRESSION);
     png_set_IHDR(png, info, static_cast<png_uint_32>(frame.w), static_cast<png_uint_32>(frame.h), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
@@ -136,6 +136,16 @@ bool WriteQuick(const SDL_Surface& frame, std::FILE* out) {
     return written;
 }
 
+/// A picture at zlib's best level, through libpng.
+bool WriteSmall(const SDL_Surface& frame, std::FILE* out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, detail::PngFail, detail::PngIgnore);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = info && WriteRows(png, info, out, frame);
+    if (!info) SDL_SetError("libpng does not start");
+    png_destroy_write_struct(&png, &info);
+    return written;
+}
+
 }  // namespace
 
 bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing) {
@@ -148,19 +158,7 @@ bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing) {
         SDL_SetError("cannot open '%s' for writing", file);
         return false;
     }
-    bool written = false;
-    if (packing == PngPacking::Quick) {
-        written = WriteQuick(frame, out);
-    } else {
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, detail::PngFail, detail::PngIgnore);
-        png_infop info = png ? png_create_info_struct(png) : nullptr;
-        if (info) {
-            written = WriteRows(png, info, out, frame, Z_BEST_COMPRESSION);
-        } else {
-            SDL_SetError("libpng does not start");
-        }
-        png_destroy_write_struct(&png, &info);
-    }
+    bool written = packing == PngPacking::Quick ? WriteQuick(frame, out) : WriteSmall(frame, out);
     if (std::fclose(out) != 0 && written) {
         SDL_SetError("cannot finish writing '%s'", file);
         written = false;

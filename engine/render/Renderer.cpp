@@ -49,6 +49,11 @@ SDL_FPoint ToFrame(const Matrix4& toWorld, Vector3 local, int frameHeight) {
     return {world.x, static_cast<float>(frameHeight) - world.y};
 }
 
+/// Whether the transform neither turns nor shears: its quads are upright rectangles in the frame.
+bool IsUpright(const Matrix4& toWorld) {
+    return toWorld[0][1] == 0.0f && toWorld[1][0] == 0.0f;
+}
+
 /// Every pixel of the sprite.
 SDL_Point Whole(const Sprite& sprite) {
     return {sprite.Width(), sprite.Height()};
@@ -333,11 +338,10 @@ SDL_Point Renderer::TextureSize(const Image& image, const Matrix4& toWorld) cons
     // Only an upright picture spread over its whole quad is copied pixel for pixel: a sliced or filled one
     // copies parts of the sprite, whose edges a smaller texture would not hold on whole pixels. One drawn
     // smaller than its canvas shows it is most likely growing in, and shown at full size next.
-    const bool upright = toWorld[0][1] == 0.0f && toWorld[1][0] == 0.0f;
     const bool plain =
         image.type == Image::Type::Simple || (image.type == Image::Type::Sliced && image.sprite->Border().IsEmpty());
     const float transform = std::min(glm::length(Vector2(toWorld[0])), glm::length(Vector2(toWorld[1])));
-    if (!upright || !plain || transform < 0.98f * canvasScale_) return whole;
+    if (!IsUpright(toWorld) || !plain || transform < 0.98f * canvasScale_) return whole;
     // The quad's corners land on whole pixels, as `Submit` rounds them.
     const Rect area = image.DrawRect();
     const SDL_FPoint from = ToFrame(toWorld, Vector3(area.x, area.y, 0.0f), height_);
@@ -446,7 +450,7 @@ void Renderer::Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tin
     // SDL's software renderer copies each upright quad as a rectangle rounded on its own, which leaves a
     // hairline between quads that share an edge off the pixel grid (the parts of a sliced image); on whole
     // pixels the shared edge is one. A turned mesh keeps its exact corners.
-    const bool upright = toWorld[0][1] == 0.0f && toWorld[1][0] == 0.0f;
+    const bool upright = IsUpright(toWorld);
     for (const UIVertex& vertex : mesh.vertices) {
         const SDL_Color color{Tinted(vertex.color.r, tint.r), Tinted(vertex.color.g, tint.g),
                               Tinted(vertex.color.b, tint.b), Tinted(vertex.color.a, tint.a)};

@@ -36,8 +36,9 @@ class Text;
 /// that colour), made at the scale it is drawn at when that is smaller: a software renderer then copies it
 /// pixel for pixel instead of stretching it each frame, and the texture holds only the pixels the screen
 /// shows. A sprite drawn at more than one scale (it grows, pulses, or shows at two sizes) is held whole and
-/// stretched as it draws. One that cannot be decoded is logged once and draws nothing. The textures go with the scene
-/// that drew them. The first frame of a scene decodes the sprites it draws side by side on worker threads.
+/// stretched as it draws. One that cannot be decoded is logged once and draws nothing. The textures go with
+/// the scene that drew them. The first frame of a scene decodes the sprites it draws side by side on worker
+/// threads.
 class Renderer {
 public:
     /// Observes both; they must outlive the renderer.

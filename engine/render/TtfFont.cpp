@@ -159,11 +159,7 @@ FT_Face TtfFont::FirstWith(Sized& sized, char32_t codePoint, std::size_t first) 
 }
 
 void TtfFont::TakeFallbacks() {
-    for (detail::FontFace& face : std::exchange(fallbacks_, nullptr)()) {
-        const bool held = std::any_of(faces_.begin(), faces_.end(),
-                                      [&](const detail::FontFace& other) { return other.IsSameFaceAs(face); });
-        if (!held) faces_.push_back(std::move(face));
-    }
+    for (detail::FontFace& face : std::exchange(fallbacks_, nullptr)()) detail::AddNewFace(faces_, std::move(face));
     open_.resize(faces_.size());
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::detail {
 
@@ -16,7 +17,6 @@ public:
     const std::string& File() const { return file_; }
     int Index() const { return index_; }
     bool Has(char32_t codePoint) const;
-    bool IsSameFaceAs(const FontFace& other) const { return file_ == other.file_ && index_ == other.index_; }
 
 private:
     struct CharSetRelease {
@@ -27,5 +27,8 @@ private:
     int index_;
     std::unique_ptr<FcCharSet, CharSetRelease> characters_;
 };
+
+/// Appends the face unless `faces` holds the same one (file and index) already.
+void AddNewFace(std::vector<FontFace>& faces, FontFace face);
 
 }  // namespace engine::detail

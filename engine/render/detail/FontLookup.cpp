@@ -1,6 +1,5 @@
 #include "engine/render/detail/FontLookup.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/runtime/Debug.h"
@@ -25,10 +24,7 @@ void AddFace(std::vector<FontFace>& faces, FcPattern* font) {
     if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return;
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
     FcPatternGetCharSet(font, FC_CHARSET, 0, &characters);
-    FontFace face(reinterpret_cast<const char*>(file), index, characters);
-    const bool known =
-        std::any_of(faces.begin(), faces.end(), [&](const FontFace& other) { return other.IsSameFaceAs(face); });
-    if (!known) faces.push_back(std::move(face));
+    AddNewFace(faces, FontFace(reinterpret_cast<const char*>(file), index, characters));
 }
 
 std::future<FcConfig*> Load() {
