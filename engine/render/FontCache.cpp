@@ -36,13 +36,22 @@ std::unique_ptr<TtfFont> FontCache::Make(std::string_view name) {
             return nullptr;
         }
     }
-    std::vector<detail::FontFace> faces = lookup_.Resolve(families);
+    // The first family that matches is found now; the later ones, like the fallbacks, only once a character
+    // needs them, since each match compares the pattern with every installed face.
+    std::vector<detail::FontFace> faces;
+    auto later = families.begin();
+    while (faces.empty() && later != families.end()) faces = lookup_.Resolve({*later++});
     if (faces.empty()) {
         Debug::LogError("no installed font matches the font '" + std::string(name) + "'");
         return nullptr;
     }
-    return std::make_unique<TtfFont>(library_.get(), std::move(faces),
-                                     [this, first = families.front()] { return lookup_.Fallbacks(first); });
+    return std::make_unique<TtfFont>(
+        library_.get(), std::move(faces),
+        [this, first = families.front(), later = std::vector<std::string>(later, families.end())] {
+            std::vector<detail::FontFace> more = lookup_.Resolve(later);
+            for (detail::FontFace& face : lookup_.Fallbacks(first)) detail::AddNewFace(more, std::move(face));
+            return more;
+        });
 }
 
 Font* FontCache::Find(std::string_view name) {

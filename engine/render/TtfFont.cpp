@@ -136,6 +136,7 @@ FT_Face TtfFont::Open(Sized& sized, std::size_t face) {
 FT_Face TtfFont::Primary(Sized& sized) {
     for (std::size_t face = 0; face < faces_.size(); ++face) {
         if (FT_Face opened = Open(sized, face)) return opened;
+        if (face + 1 == faces_.size() && fallbacks_) TakeFallbacks();
     }
     return nullptr;
 }

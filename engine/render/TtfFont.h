@@ -82,7 +82,8 @@ private:
     /// The face set to this size; null when it does not open or scale.
     FT_Face Open(Sized& sized, std::size_t face);
     void DropLeastRecentSize();
-    /// The first face that opens at this size: the one that spaces lines.
+    /// The first face that opens at this size, the faces to fall back to taken in when no held one opens:
+    /// the one that spaces lines.
     FT_Face Primary(Sized& sized);
     /// The face that draws the character, set to this size; null when none opens.
     FT_Face FaceFor(Sized& sized, char32_t codePoint);

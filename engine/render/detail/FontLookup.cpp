@@ -27,22 +27,16 @@ void AddFace(std::vector<FontFace>& faces, FcPattern* font) {
     AddNewFace(faces, FontFace(reinterpret_cast<const char*>(file), index, characters));
 }
 
-std::future<FcConfig*> Load() {
-    return std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); });
-}
-
-/// The configuration `LoadAhead` started, until a lookup takes it; one no lookup took goes at exit.
-struct AheadLoad {
-    std::future<FcConfig*> loading;
-    ~AheadLoad() {
-        if (!loading.valid()) return;
-        if (FcConfig* config = loading.get()) FcConfigDestroy(config);
-    }
-};
-
-AheadLoad& Ahead() {
-    static AheadLoad ahead;
-    return ahead;
+/// The process's configuration, read once on a thread of its own from the first call (a program that ends
+/// before it is read waits for it at exit). It becomes fontconfig's current configuration, which fontconfig
+/// holds for the process: every lookup shares it, and none destroys it, which would only lengthen the exit.
+const std::shared_future<FcConfig*>& Configuration() {
+    static const std::shared_future<FcConfig*> loading = std::async(std::launch::async, [] {
+                                                             FcConfig* config = FcInitLoadConfigAndFonts();
+                                                             if (config) FcConfigSetCurrent(config);
+                                                             return config;
+                                                         }).share();
+    return loading;
 }
 
 /// The pattern as fontconfig matches it, with the configuration's substitutions; null when it does not parse.
@@ -56,22 +50,21 @@ Pattern Prepared(FcConfig* config, const std::string& text) {
 
 }  // namespace
 
-FontLookup::FontLookup() : loading_(Ahead().loading.valid() ? std::move(Ahead().loading) : Load()) {}
-
-void FontLookup::LoadAhead() {
-    if (!Ahead().loading.valid()) Ahead().loading = Load();
+FontLookup::FontLookup() {
+    Configuration();
 }
 
-FontLookup::~FontLookup() {
-    if (FcConfig* config = Config()) FcConfigDestroy(config);
+void FontLookup::LoadAhead() {
+    Configuration();
 }
 
 FcConfig* FontLookup::Config() {
-    if (loading_.valid()) {
-        config_ = loading_.get();
-        if (!config_) Debug::LogError("fontconfig cannot load its configuration: no text is drawn");
+    FcConfig* config = Configuration().get();
+    if (!config && !reported_) {
+        reported_ = true;
+        Debug::LogError("fontconfig cannot load its configuration: no text is drawn");
     }
-    return config_;
+    return config;
 }
 
 std::vector<FontFace> FontLookup::Resolve(const std::vector<std::string>& patterns) {

@@ -8,16 +8,15 @@
 
 namespace engine::detail {
 
-/// Finds installed faces through fontconfig, with a configuration of its own. The configuration loads on a
-/// thread of its own from construction, since reading it is a large part of start-up; the first look-up
-/// waits for it.
+/// Finds installed faces through fontconfig. The process reads fontconfig's configuration once, on a thread
+/// of its own from the first lookup made (or `LoadAhead`), since reading it is a large part of start-up;
+/// the first look-up waits for it.
 class FontLookup {
 public:
     FontLookup();
-    /// Starts loading the configuration for the next lookup made, so that a program overlaps it with the
-    /// rest of its start.
+    /// Starts loading the configuration before the first lookup is made, so that a program overlaps it
+    /// with the rest of its start.
     static void LoadAhead();
-    ~FontLookup();
     FontLookup(const FontLookup&) = delete;
     FontLookup& operator=(const FontLookup&) = delete;
 
@@ -33,8 +32,7 @@ private:
     /// The loaded configuration, once it is; null when it did not load.
     FcConfig* Config();
 
-    std::future<FcConfig*> loading_;
-    FcConfig* config_ = nullptr;
+    bool reported_ = false;
 };
 
 }  // namespace engine::detail
