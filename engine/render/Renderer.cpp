@@ -95,6 +95,8 @@ void Renderer::FollowScene() {
     // A scene that ended takes its sprites along; the next one decodes what it draws.
     const std::uint64_t scene = ObjectTree::Current().EndedScenes();
     if (scene == spritesScene_) return;
+    // A window's first scene follows none, so its first draw has nothing to hand back.
+    sceneBefore_ = spritesScene_.has_value();
     sprites_.clear();
     spritesScene_ = scene;
     SDL_GetRendererOutputSize(&target_, &width_, &height_);
@@ -157,7 +159,7 @@ void Renderer::Draw() {
     // the video driver has let go of the textures it dropped with that scene, some frames on.
     constexpr int driverReleaseDraws = 60;
     const bool driverReleased = drawsOfScene_ < driverReleaseDraws && ++drawsOfScene_ == driverReleaseDraws;
-    if (firstOfScene || driverReleased) Heap::ReturnFreePages();
+    if ((firstOfScene && sceneBefore_) || driverReleased) Heap::ReturnFreePages();
 }
 
 /// Sprites decoded by whichever thread takes the next one.

@@ -159,6 +159,8 @@ private:
     /// The next draw is the first of a scene: it lays out its texts before drawing, while the decodes run,
     /// and hands freed memory back to the system after.
     bool firstDrawOfScene_ = false;
+    /// The scene followed another, whose memory its first draw hands back.
+    bool sceneBefore_ = false;
     /// Draws since the scene's first.
     int drawsOfScene_ = 0;
     /// The scene whose sprites `sprites_` holds, as a count of ended scenes.
