@@ -9,6 +9,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/UiScene.h"
+#include "text/detail/MeshStream.h"
 
 using engine::Color;
 using engine::Color32;
@@ -166,16 +167,17 @@ TEST_F(TextPlusTest, ShadowPutsAMovedGradientCopyUnderTheText) {
     shadow.m_ShadowColorBottomLeft = shadow.m_ShadowColorBottomRight = Color{0, 0, 1, 1};
     const Mesh& mesh = label->GetMesh();
 
-    ASSERT_EQ(mesh.vertices.size(), 12u);
-    ASSERT_EQ(mesh.indices.size(), 12u);
-    for (std::uint32_t i = 0; i < 12; ++i) EXPECT_EQ(mesh.indices[i], i);
+    // The copy and the text stay quads of four vertices each, drawn in that order.
+    ASSERT_EQ(mesh.vertices.size(), 8u);
+    const std::vector<UIVertex> drawn = text::detail::TriangleStream(mesh);
+    ASSERT_EQ(drawn.size(), 12u);
     const std::uint32_t stream[] = {0, 1, 2, 2, 3, 0};
     for (std::size_t i = 0; i < 6; ++i) {
         const UIVertex& text = plain.vertices[stream[i]];
-        EXPECT_EQ(mesh.vertices[i].position, text.position + Vector3(1, -1, 0)) << i;
-        EXPECT_EQ(mesh.vertices[i].uv, text.uv);
-        EXPECT_EQ(mesh.vertices[6 + i].position, text.position);
-        EXPECT_EQ(mesh.vertices[6 + i].color, text.color);
+        EXPECT_EQ(drawn[i].position, text.position + Vector3(1, -1, 0)) << i;
+        EXPECT_EQ(drawn[i].uv, text.uv);
+        EXPECT_EQ(drawn[6 + i].position, text.position);
+        EXPECT_EQ(drawn[6 + i].color, text.color);
     }
     // Moved one unit down from the top edge: v = 19/20 between blue and red.
     EXPECT_EQ(mesh.vertices[0].color, Color32::From(Color{0.95f, 0, 0.05f, 1}));
@@ -191,12 +193,14 @@ TEST_F(TextPlusTest, OutlineMakesFourCopiesInOrderUnderTheTextWithScaledAlpha) {
     outline.EffectDistance({2, -3});
     const Mesh& mesh = label->GetMesh();
 
-    ASSERT_EQ(mesh.vertices.size(), 30u);
+    ASSERT_EQ(mesh.vertices.size(), 20u);
+    const std::vector<UIVertex> drawn = text::detail::TriangleStream(mesh);
+    ASSERT_EQ(drawn.size(), 30u);
     const Vector3 offsets[] = {{2, -3, 0}, {2, 3, 0}, {-2, -3, 0}, {-2, 3, 0}, {0, 0, 0}};
     const std::uint32_t stream[] = {0, 1, 2, 2, 3, 0};
     for (std::size_t block = 0; block < 5; ++block) {
         for (std::size_t i = 0; i < 6; ++i) {
-            const UIVertex& vertex = mesh.vertices[6 * block + i];
+            const UIVertex& vertex = drawn[6 * block + i];
             EXPECT_EQ(vertex.position, plain.vertices[stream[i]].position + offsets[block]) << block << "/" << i;
             // (0, 0, 0, 0.5) is alpha 128; over a vertex alpha of 128 that gives 128 × 128 / 255 = 64.
             const Color32 expected = block < 4 ? Color32{0, 0, 0, 64} : plain.vertices[stream[i]].color;
@@ -215,8 +219,8 @@ TEST_F(TextPlusTest, VertexCountsFollowTheEffectsThatAreOn) {
         std::size_t vertices;
     };
     const Case cases[] = {
-        {"a", false, false, 4}, {"a", true, false, 12},  {"a", false, true, 30},
-        {"a", true, true, 60},  {"ab", true, true, 120}, {"", true, true, 0},
+        {"a", false, false, 4}, {"a", true, false, 8},  {"a", false, true, 20},
+        {"a", true, true, 40},  {"ab", true, true, 80}, {"", true, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + (c.shadow ? " shadow" : "") + (c.outline ? " outline" : ""));
@@ -239,11 +243,12 @@ TEST_F(TextPlusTest, AllPassesRunInOrderSoTheTextComesLastAndSpaced) {
     label->m_TextOutlineHandler.m_UseOutline = true;
     const Mesh& mesh = label->GetMesh();
 
-    ASSERT_EQ(mesh.vertices.size(), 120u);
-    const UIVertex& secondGlyph = mesh.vertices[120 - 6];  // the text's last quad, its top-left corner
+    const std::vector<UIVertex> drawn = text::detail::TriangleStream(mesh);
+    ASSERT_EQ(drawn.size(), 120u);
+    const UIVertex& secondGlyph = drawn[120 - 6];  // the text's last quad, its top-left corner
     EXPECT_EQ(secondGlyph.position, Vector3(-80, 50, 0)) << "spaced before the copies were made";
     EXPECT_EQ(secondGlyph.color, (Color32{0, 255, 0, 255})) << "gradient before the copies were made";
-    EXPECT_EQ(mesh.vertices[96 + 6].position, Vector3(-79, 49, 0)) << "the shadow of the second glyph, under it";
+    EXPECT_EQ(drawn[96 + 6].position, Vector3(-79, 49, 0)) << "the shadow of the second glyph, under it";
 }
 
 TEST_F(TextPlusTest, EffectDistancesAreClampedAndTinyChangesIgnored) {

@@ -27,9 +27,27 @@ std::vector<engine::UIVertex> TriangleStream(const engine::Mesh& mesh) {
 
 void SetTriangles(engine::Mesh& mesh, std::vector<engine::UIVertex> stream) {
     mesh.Clear();
+    mesh.vertices.reserve(stream.size() * 2 / 3);
     mesh.indices.reserve(stream.size());
-    for (std::size_t i = 0; i < stream.size(); ++i) mesh.indices.push_back(static_cast<std::uint32_t>(i));
-    mesh.vertices = std::move(stream);
+    const auto same = [](const engine::UIVertex& a, const engine::UIVertex& b) {
+        return a.position == b.position && a.color == b.color && a.uv == b.uv;
+    };
+    for (std::size_t first = 0; first + 3 <= stream.size(); first += 3) {
+        const std::size_t previous = mesh.indices.size() >= 3 ? mesh.indices.size() - 3 : mesh.indices.size();
+        const std::size_t current = mesh.indices.size();
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const engine::UIVertex& vertex = stream[first + corner];
+            const auto shared = std::find_if(mesh.indices.begin() + static_cast<std::ptrdiff_t>(previous),
+                                             mesh.indices.begin() + static_cast<std::ptrdiff_t>(current),
+                                             [&](std::uint32_t index) { return same(mesh.vertices[index], vertex); });
+            if (shared != mesh.indices.begin() + static_cast<std::ptrdiff_t>(current)) {
+                mesh.indices.push_back(*shared);
+            } else {
+                mesh.indices.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
+                mesh.vertices.push_back(vertex);
+            }
+        }
+    }
 }
 
 engine::Color Lerp(const engine::Color& a, const engine::Color& b, float t) {

@@ -10,7 +10,9 @@ namespace text::detail {
 
 /// The mesh's vertices in index order, three per triangle.
 std::vector<engine::UIVertex> TriangleStream(const engine::Mesh& mesh);
-/// Replaces the mesh by the stream's vertices as plain triangles, in stream order (so in drawing order).
+/// Replaces the mesh by the stream's triangles, in stream order (so in drawing order). A triangle shares the
+/// vertices it has in common with the one before, so the two triangles of a quad stay one indexed quad,
+/// which the software renderer copies as a rectangle instead of rasterising two triangles.
 void SetTriangles(engine::Mesh& mesh, std::vector<engine::UIVertex> stream);
 
 /// a + (b − a) × t per channel, t clamped to [0, 1].
