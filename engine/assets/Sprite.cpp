@@ -64,7 +64,7 @@ std::unique_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file, std:
 }
 
 std::unique_ptr<Sprite> Sprite::Blank(std::string name, int width, int height) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) throw Fault(std::string("cannot make a blank sprite: ") + SDL_GetError());
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
     std::unique_ptr<Sprite> sprite(new Sprite(std::move(name), width, height));
@@ -78,7 +78,7 @@ Sprite::SurfacePtr Sprite::Decode() const {
         if (!copy) throw Fault("cannot copy sprite '" + name_ + "': " + SDL_GetError());
         return copy;
     }
-    return SurfacePtr(ReadPng(file_));
+    return SurfacePtr(ReadPng(file_, PngOrder::bgra));
 }
 
 }  // namespace engine

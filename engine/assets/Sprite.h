@@ -46,8 +46,8 @@ public:
     /// where a freed one was for the old one.
     std::uint64_t Id() const { return id_; }
 
-    /// The pixels (RGBA, 8 bits a channel), decoded now for the caller to keep or free. Throws `Fault` when
-    /// the file does not decode.
+    /// The pixels (`SDL_PIXELFORMAT_ARGB8888`, the order the renderers draw from), decoded now for the caller to keep
+    /// or free. Throws `Fault` when the file does not decode.
     SurfacePtr Decode() const;
 
 private:

@@ -38,10 +38,10 @@ void ReadFromSource(png_structp png, png_bytep into, png_size_t length) {
     source.next += length;
 }
 
-/// Reads the header and asks for 8-bit RGBA whatever the file holds; the number of interlacing passes, or
-/// 0 with SDL's error set. libpng reports faults by a long jump, so this part holds no object with a
-/// destructor.
-int ReadHeader(png_structp png, png_infop info, Source& source) {
+/// Reads the header and asks for 8-bit RGBA (or BGRA) whatever the file holds; the number of interlacing
+/// passes, or 0 with SDL's error set. libpng reports faults by a long jump, so this part holds no object
+/// with a destructor.
+int ReadHeader(png_structp png, png_infop info, Source& source, PngOrder order) {
     if (setjmp(png_jmpbuf(png))) return 0;
     png_set_read_fn(png, &source, ReadFromSource);
     // The chunks' own checksums still guard every byte; zlib's sum over the pixels adds a tenth to a decode.
@@ -51,6 +51,7 @@ int ReadHeader(png_structp png, png_infop info, Source& source) {
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    if (order == PngOrder::bgra) png_set_bgr(png);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     return passes;
@@ -88,18 +89,18 @@ std::pair<int, int> ReadPngSize(const std::filesystem::path& file) {
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-SDL_Surface* ReadPng(const std::filesystem::path& file) {
+SDL_Surface* ReadPng(const std::filesystem::path& file, PngOrder order) {
     const std::string bytes = File::ReadAllText(file);
     Source source{bytes};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, detail::PngFail, detail::PngIgnore);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     SDL_Surface* image = nullptr;
-    const int passes = info ? ReadHeader(png, info, source) : 0;
+    const int passes = info ? ReadHeader(png, info, source, order) : 0;
     if (!info) SDL_SetError("libpng does not start");
     if (passes > 0) {
-        image = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png_get_image_width(png, info)),
-                                               static_cast<int>(png_get_image_height(png, info)), 32,
-                                               SDL_PIXELFORMAT_RGBA32);
+        image = SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)), 32,
+            order == PngOrder::bgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
         if (image && !ReadPixels(png, passes, *image)) {
             SDL_FreeSurface(image);
             image = nullptr;

@@ -24,9 +24,13 @@ bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing);
 /// without decoding. Throws `Fault` for a file that is not a PNG or claims a size beyond any texture.
 std::pair<int, int> ReadPngSize(const std::filesystem::path& file);
 
-/// Decodes a PNG of any colour type, depth and interlacing into a new 32-bit RGBA surface
-/// (`SDL_PIXELFORMAT_RGBA32`) that the caller frees. Throws `Fault` naming the file and the reason when it
-/// is missing, cut or not a PNG.
-SDL_Surface* ReadPng(const std::filesystem::path& file);
+/// The byte order of decoded pixels: RGBA as the file stores them, or BGRA (`SDL_PIXELFORMAT_ARGB8888`),
+/// the order SDL's renderers draw from without converting each pixel.
+enum class PngOrder { rgba, bgra };
+
+/// Decodes a PNG of any colour type, depth and interlacing into a new 32-bit surface (`SDL_PIXELFORMAT_RGBA32`
+/// or `SDL_PIXELFORMAT_ARGB8888`) that the caller frees. Throws `Fault` naming the file and the reason when
+/// it is missing, cut or not a PNG.
+SDL_Surface* ReadPng(const std::filesystem::path& file, PngOrder order = PngOrder::rgba);
 
 }  // namespace engine

@@ -70,7 +70,7 @@ TEST_F(AssetBundleTest, AssetsAreFoundByKindAndName) {
     const auto& sprite = image.LoadAsset<engine::Sprite>("Element_3");
     EXPECT_EQ(sprite.Width(), 3);
     EXPECT_EQ(sprite.Height(), 2);
-    EXPECT_EQ(sprite.Decode()->format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(sprite.Decode()->format->format, SDL_PIXELFORMAT_ARGB8888);
     EXPECT_EQ(image.Find<engine::TextAsset>("Element_3"), nullptr) << "a sprite is not a text";
 
     EXPECT_EQ(AssetBundle::Load("config").LoadAsset<engine::TextAsset>("Email").Text(), "help@example.com\n")

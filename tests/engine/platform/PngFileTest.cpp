@@ -61,7 +61,7 @@ struct RawPng {
     }
 };
 
-TEST(PngFileTest, EveryColourTypeDepthAndInterlacingReadsAsEightBitRgba) {
+TEST(PngFileTest, EveryColourTypeDepthAndInterlacingReadsAsEightBitRgbaOrBgra) {
     const struct {
         const char* name;
         RawPng file;
@@ -106,6 +106,13 @@ TEST(PngFileTest, EveryColourTypeDepthAndInterlacingReadsAsEightBitRgba) {
         EXPECT_EQ(PixelAt(*image, 0, 0), c.first);
         EXPECT_EQ(PixelAt(*image, 1, 0), c.second);
         EXPECT_EQ(engine::ReadPngSize(file), (std::pair{2, 1}));
+
+        // The renderers' order: blue first, the same colours.
+        const Surface swapped(engine::ReadPng(file, engine::PngOrder::bgra));
+        ASSERT_EQ(swapped->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+        const auto bgra = [](Rgba rgba) { return Rgba{rgba[2], rgba[1], rgba[0], rgba[3]}; };
+        EXPECT_EQ(PixelAt(*swapped, 0, 0), bgra(c.first));
+        EXPECT_EQ(PixelAt(*swapped, 1, 0), bgra(c.second));
     }
 }
 
