@@ -1,6 +1,7 @@
 #include "engine/audio/detail/MixerOutput.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,11 @@ Mix_Chunk* MixerOutput::Decode(const AudioClip& clip) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = stream ? mixer_.LoadWAV_RW(stream, 1) : nullptr;
     if (!chunk) Debug::LogError("cannot decode audio clip '" + clip.Name() + "': " + SDL_GetError());
+    // The mixer keeps the buffer its conversion worked in, several times the samples it holds: a music
+    // track would hold four times its own size for as long as it is kept.
+    if (chunk && chunk->allocated && chunk->alen > 0) {
+        if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
+    }
     decoded_[&clip] = {bytes.data(), bytes.size(), chunk};
     return chunk;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/Heap.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Harness.h"
@@ -165,6 +166,27 @@ TEST(AudioSystemTest, ADeviceDecodesClipsFromTheirBytesAndKeepsTheSameTiming) {
     engine.Step(0.3f);
     EXPECT_FALSE(played->IsPlaying());
     EXPECT_FALSE(broken->IsPlaying());
+}
+
+// A clip holds its samples at the device's rate and no more: the mixer's conversion works in a buffer
+// several times that size.
+TEST(AudioSystemTest, ADecodedClipHoldsOnlyItsSamples) {
+    constexpr std::uint32_t rate = 22050;
+    constexpr std::uint32_t seconds = 5;
+    AssetFolder folder;
+    const auto file = folder.Root() / "music.wav";
+    AssetFolder::WriteWav(file, rate, 1, 16, seconds);
+    const auto music = engine::AudioClip::FromFile(file, "music");
+    engine::Engine engine(engine::EngineSettings{{}, false, {}});
+    if (!engine::AudioSystem::Current().HasOutput()) GTEST_SKIP() << "no audio device opens here";
+    auto* source = engine::GameObject::Create("Music")->AddComponent<AudioSource>();
+    source->clip = music.get();
+    const std::size_t before = engine::Heap::InUse();
+    source->Play();
+    const std::size_t after = engine::Heap::InUse();
+    // At most the 44.1 kHz stereo 16-bit samples a mixer opened at its defaults holds, and their channel.
+    const std::size_t samples = std::size_t{44100} * seconds * 2 * 2;
+    EXPECT_LT(after > before ? after - before : 0, samples + samples / 4);
 }
 
 }  // namespace
