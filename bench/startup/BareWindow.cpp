@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     if (!renderer) return 1;
     SDL_SetRenderDrawColor(renderer, 43, 27, 90, 255);
     SDL_RenderClear(renderer);
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, frame->pixels, frame->pitch);
     engine::WritePng(*frame, argv[3], engine::PngPacking::Quick);
     SDL_RenderPresent(renderer);
     SDL_FreeSurface(frame);

@@ -16,7 +16,8 @@ enum class PngPacking {
     Small,
 };
 
-/// Writes a 32-bit RGBA surface (`SDL_PIXELFORMAT_RGBA32`) as a PNG. False, with SDL's error set and no file
+/// Writes a 32-bit RGBA surface (`SDL_PIXELFORMAT_RGBA32`) as an RGBA PNG, or a frame read from a renderer
+/// in its own order (`SDL_PIXELFORMAT_RGB888`, opaque) as an RGB PNG. False, with SDL's error set and no file
 /// left behind, when it cannot be written.
 bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing);
 

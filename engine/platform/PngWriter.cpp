@@ -18,6 +18,17 @@ namespace engine {
 
 namespace {
 
+/// A frame as a renderer holds it (`SDL_PIXELFORMAT_RGB888`: blue, green, red and an unused byte) is opaque
+/// and written as RGB; anything else written is RGBA.
+bool Opaque(const SDL_Surface& frame) {
+    return frame.format->format == SDL_PIXELFORMAT_RGB888;
+}
+
+/// Bytes of one row in the file.
+uInt RowBytes(const SDL_Surface& frame) {
+    return static_cast<uInt>(frame.w) * (Opaque(frame) ? 3 : 4);
+}
+
 /// libpng reports faults by a long jump, so this part holds no object with a destructor.
 bool WriteRows(png_structp png, png_infop info, std::FILE* out, const SDL_Surface& frame) {
     if (setjmp(png_jmpbuf(png))) return false;
@@ -25,12 +36,27 @@ bool WriteRows(png_structp png, png_infop info, std::FILE* out, const SDL_Surfac
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, Z_BEST_COMPRESSION);
     png_set_IHDR(png, info, static_cast<png_uint_32>(frame.w), static_cast<png_uint_32>(frame.h), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+                 Opaque(frame) ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
+    if (Opaque(frame)) {
+        png_set_bgr(png);
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    }
     auto* row = static_cast<png_bytep>(frame.pixels);
     for (int y = 0; y < frame.h; ++y, row += frame.pitch) png_write_row(png, row);
     png_write_end(png, info);
     return true;
+}
+
+/// A row of blue, green, red and unused bytes as red, green and blue, into `rgb`.
+Bytef* ToRgb(const Bytef* row, int width, Bytef* rgb) {
+    for (int x = 0; x < width; ++x, row += 4, rgb += 3) {
+        rgb[0] = row[2];
+        rgb[1] = row[1];
+        rgb[2] = row[0];
+    }
+    return rgb - static_cast<std::ptrdiff_t>(width) * 3;
 }
 
 /// One band of rows, deflated on its own: unfiltered rows (a zero filter byte before each) as raw deflate
@@ -46,14 +72,16 @@ struct Band {
     void Pack(const SDL_Surface& frame) {
         z_stream zip{};
         if (deflateInit2(&zip, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-        const auto rowBytes = static_cast<uInt>(frame.w) * 4;
+        const uInt rowBytes = RowBytes(frame);
         deflated.resize(deflateBound(&zip, (rowBytes + 1) * static_cast<uLong>(endRow - firstRow)) + 64);
         zip.next_out = deflated.data();
         zip.avail_out = static_cast<uInt>(deflated.size());
         bool fine = true;
         std::uint8_t filter = 0;
+        std::vector<Bytef> rgb(Opaque(frame) ? rowBytes : 0);
         for (int y = firstRow; y < endRow && fine; ++y) {
             auto* row = static_cast<Bytef*>(frame.pixels) + static_cast<std::ptrdiff_t>(y) * frame.pitch;
+            if (Opaque(frame)) row = ToRgb(row, frame.w, rgb.data());
             adler = adler32(adler32(adler, &filter, 1), row, rowBytes);
             zip.next_in = &filter;
             zip.avail_in = 1;
@@ -117,7 +145,7 @@ bool WriteQuick(const SDL_Surface& frame, std::FILE* out) {
             return false;
         }
         stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
-        const auto length = static_cast<z_off_t>((static_cast<std::size_t>(frame.w) * 4 + 1) *
+        const auto length = static_cast<z_off_t>((static_cast<std::size_t>(RowBytes(frame)) + 1) *
                                                  static_cast<std::size_t>(band.endRow - band.firstRow));
         adler = adler32_combine(adler, band.adler, length);
     }
@@ -127,8 +155,8 @@ bool WriteQuick(const SDL_Surface& frame, std::FILE* out) {
     std::vector<std::uint8_t> header;
     PutBigEndian(header, static_cast<std::uint32_t>(frame.w));
     PutBigEndian(header, static_cast<std::uint32_t>(frame.h));
-    // Eight bits a channel, RGBA, deflate, no filter method beyond the standard one, not interlaced.
-    header.insert(header.end(), {8, 6, 0, 0, 0});
+    // Eight bits a channel, RGB or RGBA, deflate, no filter method beyond the standard one, not interlaced.
+    header.insert(header.end(), {8, static_cast<std::uint8_t>(Opaque(frame) ? 2 : 6), 0, 0, 0});
     const bool written = std::fwrite(signature.data(), 1, signature.size(), out) == signature.size() &&
                          WriteChunk(out, "IHDR", header.data(), header.size()) &&
                          WriteChunk(out, "IDAT", stream.data(), stream.size()) && WriteChunk(out, "IEND", nullptr, 0);
@@ -149,8 +177,8 @@ bool WriteSmall(const SDL_Surface& frame, std::FILE* out) {
 }  // namespace
 
 bool WritePng(const SDL_Surface& frame, const char* file, PngPacking packing) {
-    if (!frame.format || frame.format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_SetError("a PNG is written from 32-bit RGBA pixels");
+    if (!frame.format || (frame.format->format != SDL_PIXELFORMAT_RGBA32 && !Opaque(frame))) {
+        SDL_SetError("a PNG is written from 32-bit RGBA pixels or a renderer's RGB888 frame");
         return false;
     }
     std::FILE* out = std::fopen(file, "wb");

@@ -521,9 +521,11 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&target_, &width, &height);
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // Read in the frame's own order, which the software renderer copies as it is; the writer reorders the
+    // rows on its threads.
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     const bool saved =
-        frame && SDL_RenderReadPixels(&target_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0 &&
+        frame && SDL_RenderReadPixels(&target_, nullptr, SDL_PIXELFORMAT_RGB888, frame->pixels, frame->pitch) == 0 &&
         WritePng(*frame, file.c_str(), PngPacking::Quick);
     if (!saved) Debug::LogError("cannot write the screenshot '" + file.string() + "': " + SDL_GetError());
     SDL_FreeSurface(frame);

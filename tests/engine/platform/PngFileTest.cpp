@@ -176,36 +176,48 @@ std::string InflatedImageData(const std::filesystem::path& file, std::size_t siz
     return inflated;
 }
 
-TEST(PngFileTest, EveryPixelAndItsAlphaComeBackAsWrittenAtEitherPacking) {
+TEST(PngFileTest, EveryPixelComesBackAsWrittenFromEitherFormAtEitherPacking) {
     // An odd width, so rows are no multiple of any block size; and a frame tall enough to be packed in bands.
     for (const auto& [width, height] : {std::pair{37, 5}, std::pair{301, 257}}) {
-        Surface frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-        auto* bytes = static_cast<std::uint8_t*>(frame->pixels);
-        std::string unfiltered;
-        for (int y = 0; y < frame->h; ++y) {
-            unfiltered += '\0';
-            for (int x = 0; x < frame->w * 4; ++x) {
-                bytes[y * frame->pitch + x] = static_cast<std::uint8_t>(x * 7 + y * 31);
-                unfiltered += static_cast<char>(bytes[y * frame->pitch + x]);
-            }
-        }
-        quintile::test::AssetFolder folder;
-        for (const engine::PngPacking packing : {engine::PngPacking::Quick, engine::PngPacking::Small}) {
-            const std::string what = std::to_string(width) + "x" + std::to_string(height) +
-                                     (packing == engine::PngPacking::Quick ? " quick" : " small");
-            const std::string file = (folder.Root() / "frame.png").string();
-            ASSERT_TRUE(engine::WritePng(*frame, file.c_str(), packing)) << SDL_GetError();
-
-            const Surface read(engine::ReadPng(file));
-            ASSERT_EQ(read->w, frame->w) << what;
-            ASSERT_EQ(read->h, frame->h) << what;
+        // RGBA as it is, and a renderer's frame (blue, green, red, unused) written opaque as RGB.
+        for (const Uint32 format : {Uint32{SDL_PIXELFORMAT_RGBA32}, Uint32{SDL_PIXELFORMAT_RGB888}}) {
+            const bool opaque = format == SDL_PIXELFORMAT_RGB888;
+            Surface frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+            auto* bytes = static_cast<std::uint8_t*>(frame->pixels);
+            std::string unfiltered;
+            std::vector<std::uint8_t> expected;
             for (int y = 0; y < frame->h; ++y) {
-                EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(read->pixels) + y * read->pitch,
-                                      bytes + y * frame->pitch, static_cast<std::size_t>(frame->w) * 4),
-                          0)
-                    << what << ", row " << y;
+                unfiltered += '\0';
+                for (int x = 0; x < frame->w; ++x) {
+                    std::uint8_t* pixel = bytes + y * frame->pitch + x * 4;
+                    for (int channel = 0; channel < 4; ++channel)
+                        pixel[channel] = static_cast<std::uint8_t>((x * 4 + channel) * 7 + y * 31);
+                    const Rgba rgba =
+                        opaque ? Rgba{pixel[2], pixel[1], pixel[0], 255} : Rgba{pixel[0], pixel[1], pixel[2], pixel[3]};
+                    expected.insert(expected.end(), rgba.begin(), rgba.end());
+                    unfiltered.append(reinterpret_cast<const char*>(rgba.data()), opaque ? 3 : 4);
+                }
             }
-            EXPECT_EQ(InflatedImageData(file, unfiltered.size() + 1), unfiltered) << what;
+            quintile::test::AssetFolder folder;
+            for (const engine::PngPacking packing : {engine::PngPacking::Quick, engine::PngPacking::Small}) {
+                const std::string what = std::to_string(width) + "x" + std::to_string(height) +
+                                         (opaque ? " RGB888" : " RGBA") +
+                                         (packing == engine::PngPacking::Quick ? " quick" : " small");
+                const std::string file = (folder.Root() / "frame.png").string();
+                ASSERT_TRUE(engine::WritePng(*frame, file.c_str(), packing)) << SDL_GetError();
+
+                const Surface read(engine::ReadPng(file));
+                ASSERT_EQ(read->w, frame->w) << what;
+                ASSERT_EQ(read->h, frame->h) << what;
+                for (int y = 0; y < frame->h; ++y) {
+                    EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(read->pixels) + y * read->pitch,
+                                          expected.data() + static_cast<std::size_t>(y * frame->w) * 4,
+                                          static_cast<std::size_t>(frame->w) * 4),
+                              0)
+                        << what << ", row " << y;
+                }
+                EXPECT_EQ(InflatedImageData(file, unfiltered.size() + 1), unfiltered) << what;
+            }
         }
     }
 }
