@@ -16,6 +16,13 @@ void Heap::Configure() {
 #endif
 }
 
+void Heap::MapLargeBlocksApart() {
+#if defined(__GLIBC__)
+    // The sprites and frames it would map are megabytes; the driver's per-frame buffers stay below.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
 void Heap::ReturnFreePages() {
 #if defined(__GLIBC__)
     malloc_trim(0);

@@ -15,6 +15,11 @@ public:
     /// blocks come from that arena too, their memory kept for the next until `ReturnFreePages`. Called once,
     /// before any thread starts.
     static void Configure();
+    /// For a window drawn through a video driver: large blocks are mapped on their own from then on. The
+    /// driver keeps its textures' pixels in large blocks that live as long as their scene; in the arena,
+    /// between the sprites' decodes and the driver's per-frame buffers, they leave holes that later blocks do
+    /// not fit, and the memory held climbs scene after scene. A software renderer keeps the arena's reuse.
+    static void MapLargeBlocksApart();
     /// Hands the free pages of the heap back to the system (after a scene's sprites were let go).
     static void ReturnFreePages();
     /// Bytes taken from the allocator and not yet freed; 0 where that is not known.

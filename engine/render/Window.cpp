@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/Heap.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Debug.h"
@@ -90,6 +91,7 @@ Window::Window(FrameLoop& loop, WindowSettings settings) : loop_(loop), video_(s
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(target_.get(), &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (!(info.flags & SDL_RENDERER_SOFTWARE)) Heap::MapLargeBlocksApart();
     Debug::Log("window on SDL's " + std::string(driver) + " video with the " + info.name + " renderer");
 
     fonts_ = std::make_unique<FontCache>();
