@@ -24,18 +24,19 @@ void FontCache::LoadAhead() {
 
 FontCache::~FontCache() = default;
 
-std::unique_ptr<TtfFont> FontCache::Make(std::string_view name) {
-    std::vector<std::string> families{"sans-serif"};
-    if (!name.empty()) {
-        try {
-            families = Resources::Load<FontAsset>(name).Families();
-        } catch (const MissingAssetFault&) {
-            return nullptr;  // the fonts service reports the name
-        } catch (const Fault& fault) {
-            Debug::LogException(fault, "FontCache");
-            return nullptr;
-        }
+std::optional<std::vector<std::string>> FontCache::FamiliesOf(std::string_view name) {
+    if (name.empty()) return std::vector<std::string>{"sans-serif"};
+    try {
+        return Resources::Load<FontAsset>(name).Families();
+    } catch (const MissingAssetFault&) {
+        return std::nullopt;  // the fonts service reports the name
+    } catch (const Fault& fault) {
+        Debug::LogException(fault, "FontCache");
+        return std::nullopt;
     }
+}
+
+std::unique_ptr<TtfFont> FontCache::Make(std::string_view name, const std::vector<std::string>& families) {
     // The first family that matches is found now; the later ones, like the fallbacks, only once a character
     // needs them, since each match compares the pattern with every installed face.
     std::vector<detail::FontFace> faces;
@@ -54,9 +55,42 @@ std::unique_ptr<TtfFont> FontCache::Make(std::string_view name) {
         });
 }
 
+void FontCache::MakeAhead(const std::vector<std::string>& names) {
+    TakeAhead();
+    std::vector<std::pair<std::string, std::vector<std::string>>> wanted;
+    for (const std::string& name : names) {
+        if (fonts_.contains(name)) continue;
+        // The font files name their families; they are read here, where the resources are.
+        if (std::optional<std::vector<std::string>> families = FamiliesOf(name)) {
+            wanted.emplace_back(name, std::move(*families));
+        } else {
+            fonts_.emplace(name, nullptr);
+        }
+    }
+    if (wanted.empty()) return;
+    ahead_ = std::async(std::launch::async, [this, wanted = std::move(wanted)] {
+        Made made;
+        for (const auto& [name, families] : wanted) {
+            std::unique_ptr<TtfFont> font = Make(name, families);
+            if (font) font->OpenFirstFace();
+            made.emplace_back(name, std::move(font));
+        }
+        return made;
+    });
+}
+
+void FontCache::TakeAhead() {
+    if (!ahead_.valid()) return;
+    for (auto& [name, font] : ahead_.get()) fonts_.emplace(std::move(name), std::move(font));
+}
+
 Font* FontCache::Find(std::string_view name) {
+    TakeAhead();
     auto found = fonts_.find(name);
-    if (found == fonts_.end()) found = fonts_.emplace(std::string(name), Make(name)).first;
+    if (found == fonts_.end()) {
+        std::optional<std::vector<std::string>> families = FamiliesOf(name);
+        found = fonts_.emplace(std::string(name), families ? Make(name, *families) : nullptr).first;
+    }
     return found->second.get();
 }
 

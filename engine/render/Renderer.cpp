@@ -103,7 +103,14 @@ void Renderer::FollowScene() {
     // Decodes still running for a scene that ended finish before the next begin.
     decoders_.clear();
     decodes_.clear();
-    StartDecodes(Gather().sprites);
+    Gathered shown = Gather();
+    StartDecodes(std::move(shown.sprites));
+    // The scene's fonts find and open their faces beside the decodes, before its first draw lays out texts.
+    std::vector<std::string> fonts;
+    for (const Text* text : shown.texts) {
+        if (std::find(fonts.begin(), fonts.end(), text->font) == fonts.end()) fonts.push_back(text->font);
+    }
+    fonts_.MakeAhead(fonts);
     firstDrawOfScene_ = true;
     drawsOfScene_ = 0;
 }

@@ -99,7 +99,7 @@ void TtfFont::DropLeastRecentSize() {
     ++placementVersion_;
 }
 
-FT_Face TtfFont::Open(Sized& sized, std::size_t face) {
+FT_Face TtfFont::OpenOnce(std::size_t face) {
     OpenFace& slot = open_[face];
     if (!slot.tried) {
         slot.tried = true;
@@ -109,7 +109,17 @@ FT_Face TtfFont::Open(Sized& sized, std::size_t face) {
         else
             slot.face.reset(opened);
     }
-    if (!slot.face) return nullptr;
+    return slot.face.get();
+}
+
+void TtfFont::OpenFirstFace() {
+    for (std::size_t face = 0; face < faces_.size() && !OpenOnce(face); ++face) {
+    }
+}
+
+FT_Face TtfFont::Open(Sized& sized, std::size_t face) {
+    OpenFace& slot = open_[face];
+    if (!OpenOnce(face)) return nullptr;
     // Faces taken in as fallbacks after this size was made have no slot yet.
     if (sized.faceSizes.size() < faces_.size()) sized.faceSizes.resize(faces_.size());
     FaceSize& scaled = sized.faceSizes[face];

@@ -42,6 +42,9 @@ public:
 
     /// The atlas that `GetGlyph` places this size's glyphs in; valid until another size is asked for.
     GlyphAtlas& Atlas(int size) { return AtlasOf(At(size)); }
+    /// Opens the faces up to the first that opens, before any size needs them: a font made ahead of its
+    /// first layout reads its face files off the drawing thread.
+    void OpenFirstFace();
 
 private:
     struct FaceRelease {
@@ -81,6 +84,8 @@ private:
     Sized& Measured(int size);
     /// The face set to this size; null when it does not open or scale.
     FT_Face Open(Sized& sized, std::size_t face);
+    /// The face, opened on the first call; null when its file does not open (logged once).
+    FT_Face OpenOnce(std::size_t face);
     void DropLeastRecentSize();
     /// The first face that opens at this size, the faces to fall back to taken in when no held one opens:
     /// the one that spaces lines.
