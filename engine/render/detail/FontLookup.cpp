@@ -27,16 +27,19 @@ void AddFace(std::vector<FontFace>& faces, FcPattern* font) {
     AddNewFace(faces, FontFace(reinterpret_cast<const char*>(file), index, characters));
 }
 
-/// The process's configuration, read once on a thread of its own from the first call (a program that ends
-/// before it is read waits for it at exit). It becomes fontconfig's current configuration, which fontconfig
-/// holds for the process: every lookup shares it, and none destroys it, which would only lengthen the exit.
-const std::shared_future<FcConfig*>& Configuration() {
-    static const std::shared_future<FcConfig*> loading = std::async(std::launch::async, [] {
-                                                             FcConfig* config = FcInitLoadConfigAndFonts();
-                                                             if (config) FcConfigSetCurrent(config);
-                                                             return config;
-                                                         }).share();
-    return loading;
+/// The process's configuration, read once on a thread of its own from the first call: every lookup shares
+/// it. It goes at exit, once the load is over (a program that ends before that waits for it).
+struct Configuration {
+    std::shared_future<FcConfig*> loading =
+        std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); }).share();
+    ~Configuration() {
+        if (FcConfig* config = loading.get()) FcConfigDestroy(config);
+    }
+};
+
+const std::shared_future<FcConfig*>& Loading() {
+    static Configuration configuration;
+    return configuration.loading;
 }
 
 /// The pattern as fontconfig matches it, with the configuration's substitutions; null when it does not parse.
@@ -51,15 +54,15 @@ Pattern Prepared(FcConfig* config, const std::string& text) {
 }  // namespace
 
 FontLookup::FontLookup() {
-    Configuration();
+    Loading();
 }
 
 void FontLookup::LoadAhead() {
-    Configuration();
+    Loading();
 }
 
 FcConfig* FontLookup::Config() {
-    FcConfig* config = Configuration().get();
+    FcConfig* config = Loading().get();
     if (!config && !reported_) {
         reported_ = true;
         Debug::LogError("fontconfig cannot load its configuration: no text is drawn");
