@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/FontCache.h"
 #include "engine/render/detail/FontLookup.h"
+#include "engine/testing/Harness.h"
 #include "tests/support/LogRecorder.h"
 
 namespace {
@@ -88,4 +90,27 @@ TEST(TtfFontTest, TheFacesToFallBackToAreAskedForOnceForTheFirstCharacterTheBest
         EXPECT_EQ(asked, askedAfter) << static_cast<std::uint32_t>(character);
     }
     EXPECT_NE(font.GetGlyph(U'ก', 40).size, font.GetGlyph(U'\u0378', 40).size) << "Thai is drawn, not the box";
+}
+
+TEST(FontCacheTest, FontsMadeAheadAreTheFontsAPlainLookUpMakes) {
+    engine::testing::Harness harness{std::filesystem::path(QUINTILE_SOURCE_DIR) / "assets"};
+    engine::FontCache ahead;
+    ahead.MakeAhead({"Font/MSYHTTF", "Font/Nowhere", "", "Font/MSYHTTF"});
+    engine::FontCache plain;
+    for (const char* name : {"Font/MSYHTTF", ""}) {
+        engine::Font* made = ahead.Find(name);
+        engine::Font* found = plain.Find(name);
+        ASSERT_NE(made, nullptr) << name;
+        ASSERT_NE(found, nullptr) << name;
+        for (const char32_t character : {U'A', U'g', U'あ'}) {
+            const engine::Glyph glyph = made->GetGlyph(character, 40);
+            const engine::Glyph expected = found->GetGlyph(character, 40);
+            EXPECT_GT(glyph.size.x, 0.0f) << name;
+            EXPECT_EQ(glyph.advance, expected.advance) << name;
+            EXPECT_EQ(glyph.size, expected.size) << name;
+        }
+        EXPECT_EQ(made->LineHeight(40), found->LineHeight(40)) << name;
+    }
+    EXPECT_EQ(ahead.Find("Font/Nowhere"), nullptr) << "a name of no font is none, made ahead or not";
+    EXPECT_EQ(plain.Find("Font/Nowhere"), nullptr);
 }
