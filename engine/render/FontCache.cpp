@@ -1,5 +1,6 @@
 #include "engine/render/FontCache.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,9 @@ void FontCache::MakeAhead(const std::vector<std::string>& names) {
     TakeAhead();
     std::vector<std::pair<std::string, std::vector<std::string>>> wanted;
     for (const std::string& name : names) {
-        if (fonts_.contains(name)) continue;
+        const bool listed =
+            std::any_of(wanted.begin(), wanted.end(), [&](const auto& font) { return font.first == name; });
+        if (listed || fonts_.contains(name)) continue;
         // The font files name their families; they are read here, where the resources are.
         if (std::optional<std::vector<std::string>> families = FamiliesOf(name)) {
             wanted.emplace_back(name, std::move(*families));

@@ -36,7 +36,7 @@ public:
     /// overlaps it with the rest of its start.
     static void LoadAhead();
 
-    /// Starts making the named fonts on a thread of their own (finding their faces, opening the first), so
+    /// Starts making the named fonts (each once) on a thread of their own (finding their faces, opening the first), so
     /// that the layouts of a scene's first draw find them made; the next `Find` takes them, waiting for the
     /// rest of that work, so the cache is used from one thread at a time.
     void MakeAhead(const std::vector<std::string>& names);

@@ -107,9 +107,7 @@ void Renderer::FollowScene() {
     StartDecodes(std::move(shown.sprites));
     // The scene's fonts find and open their faces beside the decodes, before its first draw lays out texts.
     std::vector<std::string> fonts;
-    for (const Text* text : shown.texts) {
-        if (std::find(fonts.begin(), fonts.end(), text->font) == fonts.end()) fonts.push_back(text->font);
-    }
+    for (const Text* text : shown.texts) fonts.push_back(text->font);
     fonts_.MakeAhead(fonts);
     firstDrawOfScene_ = true;
     drawsOfScene_ = 0;

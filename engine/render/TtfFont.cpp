@@ -113,24 +113,25 @@ FT_Face TtfFont::OpenOnce(std::size_t face) {
 }
 
 void TtfFont::OpenFirstFace() {
-    for (std::size_t face = 0; face < faces_.size() && !OpenOnce(face); ++face) {
+    for (std::size_t face = 0; face < faces_.size(); ++face) {
+        if (OpenOnce(face)) return;
     }
 }
 
 FT_Face TtfFont::Open(Sized& sized, std::size_t face) {
-    OpenFace& slot = open_[face];
-    if (!OpenOnce(face)) return nullptr;
+    FT_Face opened = OpenOnce(face);
+    if (!opened) return nullptr;
     // Faces taken in as fallbacks after this size was made have no slot yet.
     if (sized.faceSizes.size() < faces_.size()) sized.faceSizes.resize(faces_.size());
     FaceSize& scaled = sized.faceSizes[face];
     if (!scaled.tried) {
         scaled.tried = true;
         FT_Size made = nullptr;
-        FT_Error error = FT_New_Size(slot.face.get(), &made);
+        FT_Error error = FT_New_Size(opened, &made);
         if (error == 0) {
             scaled.size.reset(made);
             FT_Activate_Size(made);
-            error = FT_Set_Char_Size(slot.face.get(), 0, static_cast<FT_F26Dot6>(sized.points) * 64, 0, 0);
+            error = FT_Set_Char_Size(opened, 0, static_cast<FT_F26Dot6>(sized.points) * 64, 0, 0);
         }
         if (error != 0) {
             scaled.size.reset();
@@ -140,7 +141,7 @@ FT_Face TtfFont::Open(Sized& sized, std::size_t face) {
     }
     if (!scaled.size) return nullptr;
     FT_Activate_Size(scaled.size.get());
-    return slot.face.get();
+    return opened;
 }
 
 FT_Face TtfFont::Primary(Sized& sized) {

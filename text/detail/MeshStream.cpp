@@ -32,21 +32,22 @@ void SetTriangles(engine::Mesh& mesh, std::vector<engine::UIVertex> stream) {
     const auto same = [](const engine::UIVertex& a, const engine::UIVertex& b) {
         return a.position == b.position && a.color == b.color && a.uv == b.uv;
     };
+    std::vector<std::uint32_t> previous;
     for (std::size_t first = 0; first + 3 <= stream.size(); first += 3) {
-        const std::size_t previous = mesh.indices.size() >= 3 ? mesh.indices.size() - 3 : mesh.indices.size();
-        const std::size_t current = mesh.indices.size();
-        for (std::size_t corner = 0; corner < 3; ++corner) {
-            const engine::UIVertex& vertex = stream[first + corner];
-            const auto shared = std::find_if(mesh.indices.begin() + static_cast<std::ptrdiff_t>(previous),
-                                             mesh.indices.begin() + static_cast<std::ptrdiff_t>(current),
-                                             [&](std::uint32_t index) { return same(mesh.vertices[index], vertex); });
-            if (shared != mesh.indices.begin() + static_cast<std::ptrdiff_t>(current)) {
-                mesh.indices.push_back(*shared);
+        std::vector<std::uint32_t> triangle;
+        for (std::size_t corner = first; corner < first + 3; ++corner) {
+            const auto shared = std::find_if(previous.begin(), previous.end(), [&](std::uint32_t index) {
+                return same(mesh.vertices[index], stream[corner]);
+            });
+            if (shared != previous.end()) {
+                triangle.push_back(*shared);
             } else {
-                mesh.indices.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
-                mesh.vertices.push_back(vertex);
+                triangle.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
+                mesh.vertices.push_back(stream[corner]);
             }
         }
+        mesh.indices.insert(mesh.indices.end(), triangle.begin(), triangle.end());
+        previous = std::move(triangle);
     }
 }
 
