@@ -7,6 +7,7 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 find_package(PNG REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(nlohmann_json REQUIRED)
@@ -40,6 +41,7 @@ quintile_outside_library(quintile_icu SHARED ICU::uc ICU::i18n ARCHIVES icui18n 
   INCLUDES ${ICU_INCLUDE_DIRS} SYSTEM ${CMAKE_DL_LIBS} Threads::Threads)
 quintile_outside_library(quintile_fribidi SHARED PkgConfig::FRIBIDI ARCHIVES fribidi INCLUDES ${FRIBIDI_INCLUDE_DIRS})
 quintile_outside_library(quintile_png SHARED PNG::PNG ARCHIVES png16 z INCLUDES ${PNG_INCLUDE_DIRS} SYSTEM m)
+quintile_outside_library(quintile_deflate SHARED PkgConfig::DEFLATE ARCHIVES deflate INCLUDES ${DEFLATE_INCLUDE_DIRS})
 quintile_outside_library(quintile_fonts SHARED PkgConfig::FREETYPE PkgConfig::FONTCONFIG
   ARCHIVES fontconfig freetype expat brotlidec brotlicommon z INCLUDES ${FREETYPE_INCLUDE_DIRS} ${FONTCONFIG_INCLUDE_DIRS}
   SYSTEM m)

@@ -72,13 +72,13 @@ std::unique_ptr<Sprite> Sprite::Blank(std::string name, int width, int height) {
     return sprite;
 }
 
-Sprite::SurfacePtr Sprite::Decode() const {
+Sprite::SurfacePtr Sprite::Decode(int width, int height) const {
     if (pixels_) {
         SurfacePtr copy(SDL_DuplicateSurface(pixels_.get()));
         if (!copy) throw Fault("cannot copy sprite '" + name_ + "': " + SDL_GetError());
         return copy;
     }
-    return SurfacePtr(ReadPng(file_, PngOrder::bgra));
+    return SurfacePtr(ReadPng(file_, PngOrder::bgra, SDL_Point{width, height}));
 }
 
 }  // namespace engine

@@ -47,8 +47,10 @@ public:
     std::uint64_t Id() const { return id_; }
 
     /// The pixels (`SDL_PIXELFORMAT_ARGB8888`, the order the renderers draw from), decoded now for the caller to keep
-    /// or free. Throws `Fault` when the file does not decode.
-    SurfacePtr Decode() const;
+    /// or free: at `width` × `height` when the file reads at that size (`ReadPng`), whole otherwise. Throws
+    /// `Fault` when the file does not decode.
+    SurfacePtr Decode(int width, int height) const;
+    SurfacePtr Decode() const { return Decode(width_, height_); }
 
 private:
     Sprite(std::string name, int width, int height);

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/platform/File.h"
+#include "engine/platform/detail/PlainPng.h"
 #include "engine/platform/detail/PngReport.h"
 #include "engine/runtime/Fault.h"
 
@@ -89,8 +90,10 @@ std::pair<int, int> ReadPngSize(const std::filesystem::path& file) {
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-SDL_Surface* ReadPng(const std::filesystem::path& file, PngOrder order) {
+SDL_Surface* ReadPng(const std::filesystem::path& file, PngOrder order, std::optional<SDL_Point> size) {
     const std::string bytes = File::ReadAllText(file);
+    const Uint32 format = order == PngOrder::bgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+    if (SDL_Surface* plain = detail::ReadPlainPng(bytes, format, size)) return plain;
     Source source{bytes};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, detail::PngFail, detail::PngIgnore);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -98,9 +101,8 @@ SDL_Surface* ReadPng(const std::filesystem::path& file, PngOrder order) {
     const int passes = info ? ReadHeader(png, info, source, order) : 0;
     if (!info) SDL_SetError("libpng does not start");
     if (passes > 0) {
-        image = SDL_CreateRGBSurfaceWithFormat(
-            0, static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)), 32,
-            order == PngOrder::bgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
+        image = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png_get_image_width(png, info)),
+                                               static_cast<int>(png_get_image_height(png, info)), 32, format);
         if (image && !ReadPixels(png, passes, *image)) {
             SDL_FreeSurface(image);
             image = nullptr;

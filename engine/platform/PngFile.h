@@ -3,6 +3,7 @@
 #include <SDL_surface.h>
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -30,8 +31,10 @@ std::pair<int, int> ReadPngSize(const std::filesystem::path& file);
 enum class PngOrder { rgba, bgra };
 
 /// Decodes a PNG of any colour type, depth and interlacing into a new 32-bit surface (`SDL_PIXELFORMAT_RGBA32`
-/// or `SDL_PIXELFORMAT_ARGB8888`) that the caller frees. Throws `Fault` naming the file and the reason when
-/// it is missing, cut or not a PNG.
-SDL_Surface* ReadPng(const std::filesystem::path& file, PngOrder order = PngOrder::rgba);
+/// or `SDL_PIXELFORMAT_ARGB8888`) that the caller frees. Given a `size` no larger either way, the game's own
+/// kind of file (8-bit RGB or RGBA, not interlaced) comes back scaled to it, linearly filtered; any other
+/// comes back whole. Throws `Fault` naming the file and the reason when it is missing, cut or not a PNG.
+SDL_Surface* ReadPng(const std::filesystem::path& file, PngOrder order = PngOrder::rgba,
+                     std::optional<SDL_Point> size = std::nullopt);
 
 }  // namespace engine

@@ -359,7 +359,7 @@ SDL_Point Renderer::TextureSize(const Image& image, const Matrix4& toWorld) cons
 
 Renderer::Prepared Renderer::Prepare(const Sprite& sprite, SDL_Point size) {
     Prepared prepared;
-    prepared.pixels = AtSize(sprite.Decode(), size);
+    prepared.pixels = AtSize(sprite.Decode(size.x, size.y), size);
     const SDL_Surface& picture = *prepared.pixels;
     if (picture.format->BytesPerPixel != 4 || picture.w <= 0 || picture.h <= 0) return prepared;
     const Uint32 first = *static_cast<const Uint32*>(picture.pixels);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct RawPng {
     std::vector<png_color> palette;
     std::vector<png_byte> paletteAlpha;
     std::vector<std::vector<png_byte>> rows;
+    std::optional<png_color_16> transparent = std::nullopt;
+    int filters = PNG_ALL_FILTERS;
 
     void Write(const std::filesystem::path& file, int width) const {
         std::FILE* out = std::fopen(file.c_str(), "wb");
@@ -52,6 +55,8 @@ struct RawPng {
         if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
         if (!paletteAlpha.empty())
             png_set_tRNS(png, info, paletteAlpha.data(), static_cast<int>(paletteAlpha.size()), nullptr);
+        if (transparent) png_set_tRNS(png, info, nullptr, 0, &*transparent);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
         std::vector<png_bytep> pointers;
         for (const auto& row : rows) pointers.push_back(const_cast<png_bytep>(row.data()));
         png_set_rows(png, info, pointers.data());
@@ -76,6 +81,10 @@ TEST(PngFileTest, EveryColourTypeDepthAndInterlacingReadsAsEightBitRgbaOrBgra) {
          {PNG_COLOR_TYPE_RGB, 8, false, {}, {}, {{10, 20, 30, 40, 50, 60}}},
          {10, 20, 30, 255},
          {40, 50, 60, 255}},
+        {"RGB with a see-through colour",
+         {PNG_COLOR_TYPE_RGB, 8, false, {}, {}, {{10, 20, 30, 40, 50, 60}}, png_color_16{0, 40, 50, 60, 0}},
+         {10, 20, 30, 255},
+         {40, 50, 60, 0}},
         {"grey", {PNG_COLOR_TYPE_GRAY, 8, false, {}, {}, {{7, 200}}}, {7, 7, 7, 255}, {200, 200, 200, 255}},
         {"grey and alpha",
          {PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {}, {}, {{7, 100, 200, 0}}},
@@ -114,6 +123,74 @@ TEST(PngFileTest, EveryColourTypeDepthAndInterlacingReadsAsEightBitRgbaOrBgra) {
         EXPECT_EQ(PixelAt(*swapped, 0, 0), bgra(c.first));
         EXPECT_EQ(PixelAt(*swapped, 1, 0), bgra(c.second));
     }
+}
+
+// The game's own sprites are unfiltered, but any other writer filters rows; each filter predicts from the
+// pixel to the left, the one above or both.
+TEST(PngFileTest, EveryRowFilterReadsBackItsSamples) {
+    constexpr int width = 9;
+    constexpr int height = 4;
+    const struct {
+        const char* name;
+        int filter;
+    } filters[] = {{"none", PNG_FILTER_NONE},
+                   {"sub", PNG_FILTER_SUB},
+                   {"up", PNG_FILTER_UP},
+                   {"average", PNG_FILTER_AVG},
+                   {"paeth", PNG_FILTER_PAETH}};
+    quintile::test::AssetFolder folder;
+    for (const int colorType : {PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_RGBA}) {
+        const int channels = colorType == PNG_COLOR_TYPE_RGBA ? 4 : 3;
+        RawPng png{colorType, 8, false, {}, {}, {}};
+        for (int y = 0; y < height; ++y) {
+            auto& row = png.rows.emplace_back();
+            for (int i = 0; i < width * channels; ++i)
+                row.push_back(static_cast<png_byte>((i * 37 + y * 91) ^ (i * y)));
+        }
+        const auto expected = [&](int x, int y) {
+            const png_byte* sample = png.rows[static_cast<std::size_t>(y)].data() + x * channels;
+            return Rgba{sample[0], sample[1], sample[2], channels == 4 ? sample[3] : png_byte{255}};
+        };
+        for (const auto& filter : filters) {
+            SCOPED_TRACE(std::string(filter.name) + (channels == 4 ? " RGBA" : " RGB"));
+            png.filters = filter.filter;
+            const std::filesystem::path file = folder.Root() / "filtered.png";
+            png.Write(file, width);
+            const Surface image(engine::ReadPng(file));
+            const Surface swapped(engine::ReadPng(file, engine::PngOrder::bgra));
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const Rgba want = expected(x, y);
+                    ASSERT_EQ(PixelAt(*image, x, y), want) << x << "," << y;
+                    ASSERT_EQ(PixelAt(*swapped, x, y), (Rgba{want[2], want[1], want[0], want[3]})) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+// Halved, each pixel of the result lies midway between four of the file's, as a linear filter samples it;
+// a file of another kind comes back whole, for the caller to scale.
+TEST(PngFileTest, TheGamesKindOfFileReadsAtASmallerSizeAndAnotherWhole) {
+    quintile::test::AssetFolder folder;
+    const std::filesystem::path file = folder.Root() / "sprite.png";
+    RawPng png{PNG_COLOR_TYPE_RGBA, 8, false, {}, {}, {}};
+    png.rows = {{0, 0, 0, 0, 100, 100, 100, 100, 10, 20, 30, 40, 10, 20, 30, 40},
+                {200, 200, 200, 200, 100, 100, 100, 100, 10, 20, 30, 40, 10, 20, 30, 40}};
+    png.Write(file, 4);
+    const Surface halved(engine::ReadPng(file, engine::PngOrder::rgba, SDL_Point{2, 1}));
+    ASSERT_EQ(halved->w, 2);
+    ASSERT_EQ(halved->h, 1);
+    EXPECT_EQ(PixelAt(*halved, 0, 0), (Rgba{100, 100, 100, 100}));
+    EXPECT_EQ(PixelAt(*halved, 1, 0), (Rgba{10, 20, 30, 40}));
+    const Surface swapped(engine::ReadPng(file, engine::PngOrder::bgra, SDL_Point{2, 1}));
+    EXPECT_EQ(PixelAt(*swapped, 1, 0), (Rgba{30, 20, 10, 40}));
+
+    png.interlaced = true;
+    png.Write(file, 4);
+    const Surface whole(engine::ReadPng(file, engine::PngOrder::rgba, SDL_Point{2, 1}));
+    EXPECT_EQ(whole->w, 4);
+    EXPECT_EQ(whole->h, 2);
 }
 
 TEST(PngFileTest, AFileThatIsNotAWholePngIsAFaultNamingIt) {
