@@ -2,9 +2,39 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
 #endif
 
 namespace engine {
+
+#if defined(__GLIBC__)
+namespace {
+
+/// Has the system back the heap's next `bytes` on a thread of its own.
+void FaultInAhead(std::size_t bytes) {
+#if defined(MADV_POPULATE_WRITE)
+    void* const block = std::malloc(bytes);
+    if (!block) return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::size_t length = bytes - (first - start) - page;
+    // Freed at once: the arena keeps it at its top for the blocks to come, and the thread only asks the
+    // system to back those pages, changing no byte.
+    std::free(block);
+    std::thread([first, length] { ::madvise(reinterpret_cast<void*>(first), length, MADV_POPULATE_WRITE); }).detach();
+#else
+    static_cast<void>(bytes);
+#endif
+}
+
+}  // namespace
+#endif
 
 void Heap::Configure() {
 #if defined(__GLIBC__)
@@ -13,6 +43,9 @@ void Heap::Configure() {
     // glibc's largest threshold: a frame, a background or an atlas is held in the arena.
     mallopt(M_MMAP_THRESHOLD, 32 * mebibyte);
     mallopt(M_TRIM_THRESHOLD, 256 * mebibyte);
+    // About what a scene's first frame takes from the heap: its blocks then find their pages backed instead
+    // of faulting them in one by one, a third of a sprite's decode and much of the first draw.
+    FaultInAhead(16 * mebibyte);
 #endif
 }
 
