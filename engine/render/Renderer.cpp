@@ -87,7 +87,10 @@ void Renderer::TextureRelease::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-Renderer::Renderer(SDL_Renderer& target, FontCache& fonts) : target_(target), fonts_(fonts) {}
+Renderer::Renderer(SDL_Renderer& target, FontCache& fonts) : target_(target), fonts_(fonts) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) fillsFromStrip_ = true;
+}
 
 Renderer::~Renderer() = default;
 
@@ -485,12 +488,47 @@ void Renderer::Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tin
 }
 
 void Renderer::FillRect(const SDL_Rect& rect, const SDL_Color& color) {
+    if (color.a < 255 && BlendStrips(rect, color)) return;
     // Opaque needs no blending, which is most of a software fill's cost.
     if (color.a == 255) SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&target_, color.r, color.g, color.b, color.a);
     if (SDL_RenderFillRect(&target_, &rect) != 0)
         Debug::LogError(std::string("cannot fill a rectangle: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+}
+
+bool Renderer::BlendStrips(const SDL_Rect& rect, const SDL_Color& color) {
+    constexpr int stripRows = 64;
+    if (!fillsFromStrip_ || rect.w <= 0 || rect.h <= 0) return false;
+    FillStrip& strip = fillStrip_;
+    if (!strip.texture || strip.width < rect.w) {
+        strip.texture.reset(
+            SDL_CreateTexture(&target_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, rect.w, stripRows));
+        strip.width = rect.w;
+        strip.color.reset();
+        if (!strip.texture) return false;
+        SDL_SetTextureBlendMode(strip.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    const auto same = [&color](const SDL_Color& held) {
+        return held.r == color.r && held.g == color.g && held.b == color.b;
+    };
+    if (!strip.color || !same(*strip.color)) {
+        const std::vector<Uint32> pixels(static_cast<std::size_t>(strip.width) * stripRows,
+                                         Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b);
+        if (SDL_UpdateTexture(strip.texture.get(), nullptr, pixels.data(), strip.width * 4) != 0) return false;
+        strip.color = color;
+    }
+    SDL_SetTextureAlphaMod(strip.texture.get(), color.a);
+    for (int top = rect.y; top < rect.y + rect.h; top += stripRows) {
+        const int rows = std::min(stripRows, rect.y + rect.h - top);
+        const SDL_Rect from{0, 0, rect.w, rows};
+        const SDL_Rect to{rect.x, top, rect.w, rows};
+        if (SDL_RenderCopy(&target_, strip.texture.get(), &from, &to) != 0) {
+            Debug::LogError(std::string("cannot fill a rectangle: ") + SDL_GetError());
+            return true;
+        }
+    }
+    return true;
 }
 
 Color32 Renderer::ReadPixel(int x, int y) const {

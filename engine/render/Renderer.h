@@ -143,6 +143,8 @@ private:
     void Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tint, SDL_Texture* texture, const Clip& clip,
                 bool opaque = false);
     void FillRect(const SDL_Rect& rect, const SDL_Color& color);
+    /// A see-through fill in a software renderer, copied band by band from a strip of its colour.
+    bool BlendStrips(const SDL_Rect& rect, const SDL_Color& color);
 
     SDL_Renderer& target_;
     FontCache& fonts_;
@@ -166,6 +168,17 @@ private:
     /// The scene whose sprites `sprites_` holds, as a count of ended scenes.
     std::optional<std::uint64_t> spritesScene_;
     std::unordered_map<const GlyphAtlas*, AtlasTexture> atlases_;
+    /// The software renderer blends a fill pixel by pixel, but copies a texture of one colour at one alpha
+    /// several times faster: a dimming mask over the whole frame is drawn from this strip.
+    struct FillStrip {
+        TexturePtr texture;
+        int width = 0;
+        /// The colour its pixels hold; none before they are filled.
+        std::optional<SDL_Color> color;
+    };
+    FillStrip fillStrip_;
+    /// Only a software renderer blends fills itself.
+    bool fillsFromStrip_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     Mesh caret_;
