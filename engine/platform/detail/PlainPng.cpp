@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace engine::detail {
@@ -187,7 +188,12 @@ SDL_Surface* ReadPlainPng(std::string_view file, Uint32 format, std::optional<SD
     const std::size_t step = colour == 6 ? 4 : 3;
     const std::size_t rowLength = width * step;
     const std::size_t rawSize = height * (rowLength + 1);
-    const std::unique_ptr<unsigned char[]> raw(new unsigned char[rawSize]);
+    // Deflate packs at most 1032 bytes into one: a header claiming more than its data can hold is broken,
+    // and is not worth its room.
+    constexpr std::size_t mostInflation = 1032;
+    if (rawSize / mostInflation > packed.size()) return nullptr;
+    const std::unique_ptr<unsigned char[]> raw(new (std::nothrow) unsigned char[rawSize]);
+    if (!raw) return nullptr;
     const std::unique_ptr<libdeflate_decompressor, DecompressorRelease> inflater(libdeflate_alloc_decompressor());
     if (!inflater || libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), raw.get(), rawSize,
                                                 nullptr) != LIBDEFLATE_SUCCESS) {
