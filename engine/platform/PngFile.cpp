@@ -14,17 +14,13 @@
 
 #include "engine/platform/File.h"
 #include "engine/platform/detail/PlainPng.h"
+#include "engine/platform/detail/PngHeader.h"
 #include "engine/platform/detail/PngReport.h"
 #include "engine/runtime/Fault.h"
 
 namespace engine {
 
 namespace {
-
-std::uint32_t BigEndian(const unsigned char* bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
-           std::uint32_t{bytes[3]};
-}
 
 /// A whole file in memory, read by libpng in its own portions.
 struct Source {
@@ -72,18 +68,15 @@ bool ReadPixels(png_structp png, int passes, SDL_Surface& image) {
 }  // namespace
 
 std::pair<int, int> ReadPngSize(const std::filesystem::path& file) {
-    using namespace std::string_view_literals;
-    constexpr std::string_view signatureAndHeader = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
-    // Beyond any sprite a texture can hold; a header claiming more is broken.
-    constexpr std::uint32_t largest = 16384;
     std::array<unsigned char, 24> bytes{};
     std::ifstream in(file, std::ios::binary);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in || std::string_view(reinterpret_cast<const char*>(bytes.data()), 16) != signatureAndHeader) {
+    if (!in || std::string_view(reinterpret_cast<const char*>(bytes.data()), 16) != detail::pngSignatureAndHeader) {
         throw Fault("'" + file.string() + "' is not a PNG image");
     }
-    const std::uint32_t width = BigEndian(&bytes[16]);
-    const std::uint32_t height = BigEndian(&bytes[20]);
+    const std::uint32_t width = detail::ReadBigEndian(&bytes[16]);
+    const std::uint32_t height = detail::ReadBigEndian(&bytes[20]);
+    const std::uint32_t largest = detail::largestPngSide;
     if (width == 0 || height == 0 || width > largest || height > largest) {
         throw Fault("PNG image '" + file.string() + "' has a broken size");
     }

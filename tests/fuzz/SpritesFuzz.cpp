@@ -9,18 +9,14 @@
 #include <string>
 
 #include "engine/platform/detail/PlainPng.h"
+#include "engine/platform/detail/PngHeader.h"
 
 namespace {
 
-std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
 void FixChecksums(std::string& bytes) {
     for (std::size_t at = 8; bytes.size() >= at + 12;) {
-        const std::size_t length = BigEndian(bytes, at);
+        const std::size_t length =
+            engine::detail::ReadBigEndian(reinterpret_cast<const unsigned char*>(bytes.data()) + at);
         if (length > bytes.size() - at - 12) return;
         const auto* type = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
         const uLong sum = crc32(0, type, static_cast<uInt>(length + 4));

@@ -1,4 +1,5 @@
 #include "engine/platform/detail/PlainPng.h"
+#include "engine/platform/detail/PngHeader.h"
 
 #include <libdeflate.h>
 
@@ -15,11 +16,6 @@ namespace engine::detail {
 
 namespace {
 
-std::uint32_t BigEndian(const unsigned char* bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
-           std::uint32_t{bytes[3]};
-}
-
 struct DecompressorRelease {
     void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
 };
@@ -29,10 +25,10 @@ struct DecompressorRelease {
 std::vector<unsigned char> ImageData(const unsigned char* bytes, std::size_t size) {
     std::vector<unsigned char> joined;
     for (std::size_t at = 8; size - at >= 12;) {
-        const std::size_t length = BigEndian(bytes + at);
+        const std::size_t length = ReadBigEndian(bytes + at);
         const unsigned char* type = bytes + at + 4;
         if (length > size - at - 12) break;
-        const std::uint32_t sum = BigEndian(type + 4 + length);
+        const std::uint32_t sum = ReadBigEndian(type + 4 + length);
         const bool image = std::memcmp(type, "IDAT", 4) == 0;
         if ((image || std::memcmp(type, "IHDR", 4) == 0) && libdeflate_crc32(0, type, length + 4) != sum) break;
         if (std::memcmp(type, "tRNS", 4) == 0) break;
@@ -171,12 +167,11 @@ PixelWriter WriterFor(bool scaled, bool blueFirst) {
 }  // namespace
 
 SDL_Surface* ReadPlainPng(std::string_view file, Uint32 format, std::optional<SDL_Point> size) {
-    constexpr std::string_view signatureAndHeader = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
-    constexpr std::uint32_t largest = 16384;
+    constexpr std::uint32_t largest = largestPngSide;
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
-    if (file.size() < 33 || file.substr(0, signatureAndHeader.size()) != signatureAndHeader) return nullptr;
-    const std::uint32_t width = BigEndian(bytes + 16);
-    const std::uint32_t height = BigEndian(bytes + 20);
+    if (file.size() < 33 || file.substr(0, pngSignatureAndHeader.size()) != pngSignatureAndHeader) return nullptr;
+    const std::uint32_t width = ReadBigEndian(bytes + 16);
+    const std::uint32_t height = ReadBigEndian(bytes + 20);
     const unsigned depth = bytes[24];
     const unsigned colour = bytes[25];
     const bool plain = bytes[26] == 0 && bytes[27] == 0 && bytes[28] == 0;
