@@ -32,22 +32,20 @@ void SetTriangles(engine::Mesh& mesh, std::vector<engine::UIVertex> stream) {
     const auto same = [](const engine::UIVertex& a, const engine::UIVertex& b) {
         return a.position == b.position && a.color == b.color && a.uv == b.uv;
     };
-    std::vector<std::uint32_t> previous;
     for (std::size_t first = 0; first + 3 <= stream.size(); first += 3) {
-        std::vector<std::uint32_t> triangle;
+        // The triangle before is the last three indices written.
+        const std::size_t before = mesh.indices.size();
         for (std::size_t corner = first; corner < first + 3; ++corner) {
-            const auto shared = std::find_if(previous.begin(), previous.end(), [&](std::uint32_t index) {
-                return same(mesh.vertices[index], stream[corner]);
-            });
-            if (shared != previous.end()) {
-                triangle.push_back(*shared);
-            } else {
-                triangle.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
-                mesh.vertices.push_back(stream[corner]);
+            auto index = static_cast<std::uint32_t>(mesh.vertices.size());
+            for (std::size_t i = before >= 3 ? before - 3 : before; i < before; ++i) {
+                if (same(mesh.vertices[mesh.indices[i]], stream[corner])) {
+                    index = mesh.indices[i];
+                    break;
+                }
             }
+            if (index == mesh.vertices.size()) mesh.vertices.push_back(stream[corner]);
+            mesh.indices.push_back(index);
         }
-        mesh.indices.insert(mesh.indices.end(), triangle.begin(), triangle.end());
-        previous = std::move(triangle);
     }
 }
 
