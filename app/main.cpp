@@ -97,9 +97,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     const bool opensWindow = !headless || !screenshot.empty();
-    // The fonts' configuration loads while the scene is built.
-    if (opensWindow) engine::FontCache::LoadAhead();
     settings.dataDir = engine::Paths::ResolveUserDataDir(dataDir);
+    // The fonts' configuration, when needed, loads while the scene is built.
+    if (opensWindow) engine::FontCache::LoadAhead(settings.dataDir);
     settings.assetRoot = engine::Paths::ResolveAssetRoot(assets, QUINTILE_ASSET_DIR);
     settings.headless = headless || !screenshot.empty();
     RegisterGameComponents();

@@ -19,8 +19,8 @@ FontCache::FontCache() {
     library_.reset(library);
 }
 
-void FontCache::LoadAhead() {
-    detail::FontLookup::LoadAhead();
+void FontCache::LoadAhead(const std::filesystem::path& dataFolder) {
+    detail::FontLookup::LoadAhead(dataFolder / "font-matches.txt");
 }
 
 FontCache::~FontCache() = default;

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
@@ -32,9 +33,10 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    /// Starts reading the installed fonts' configuration for the next cache made, so that a program
-    /// overlaps it with the rest of its start.
-    static void LoadAhead();
+    /// Takes the faces matched in earlier runs from a file in `dataFolder` (and keeps new matches there) and,
+    /// when it holds none, starts reading the installed fonts' configuration for the next cache made, so
+    /// that a program overlaps it with the rest of its start.
+    static void LoadAhead(const std::filesystem::path& dataFolder);
 
     /// Starts making the named fonts (each once) on a thread of their own (finding their faces, opening the first), so
     /// that the layouts of a scene's first draw find them made; the next `Find` takes them, waiting for the

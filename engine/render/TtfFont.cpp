@@ -164,8 +164,11 @@ FT_Face TtfFont::FaceFor(Sized& sized, char32_t codePoint) {
 
 FT_Face TtfFont::FirstWith(Sized& sized, char32_t codePoint, std::size_t first) {
     for (std::size_t face = first; face < faces_.size(); ++face) {
-        if (!faces_[face].Has(codePoint)) continue;
-        if (FT_Face opened = Open(sized, face)) return opened;
+        const detail::FontFace& candidate = faces_[face];
+        if (candidate.KnowsCharacters() && !candidate.Has(codePoint)) continue;
+        FT_Face opened = Open(sized, face);
+        // A face found without its character set answers from its own character map.
+        if (opened && (candidate.KnowsCharacters() || FT_Get_Char_Index(opened, codePoint) != 0)) return opened;
     }
     return nullptr;
 }

@@ -1,7 +1,11 @@
 #include "engine/render/detail/FontLookup.h"
 
+#include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 
+#include "engine/render/detail/RememberedFontMatches.h"
 #include "engine/runtime/Debug.h"
 
 namespace engine::detail {
@@ -17,29 +21,45 @@ struct FontSetRelease {
     void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
 };
 
-void AddFace(std::vector<FontFace>& faces, FcPattern* font) {
+/// The face fontconfig describes, with the characters it has; nothing for one without a file.
+std::optional<FontFace> FaceOf(FcPattern* font) {
     FcChar8* file = nullptr;
     int index = 0;
     FcCharSet* characters = nullptr;
-    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
     FcPatternGetCharSet(font, FC_CHARSET, 0, &characters);
-    AddNewFace(faces, FontFace(reinterpret_cast<const char*>(file), index, characters));
+    return FontFace(reinterpret_cast<const char*>(file), index, characters);
 }
 
-/// The process's configuration, read once on a thread of its own from the first call: every lookup shares
-/// it. It goes at exit, once the load is over (a program that ends before that waits for it).
-struct Configuration {
-    std::shared_future<FcConfig*> loading =
-        std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); }).share();
-    ~Configuration() {
-        if (FcConfig* config = loading.get()) FcConfigDestroy(config);
+/// What every lookup of the process shares: the configuration, read once on a thread of its own when first
+/// needed, and the remembered matches. The configuration goes at exit, once its load is over (a program
+/// that ends before that waits for it).
+struct Shared {
+    std::mutex mutex;
+    std::optional<std::shared_future<FcConfig*>> loading;
+    std::optional<RememberedFontMatches> remembered;
+
+    ~Shared() {
+        if (!loading) return;
+        if (FcConfig* config = loading->get()) FcConfigDestroy(config);
+    }
+
+    /// Under the lock.
+    std::shared_future<FcConfig*> StartLoading() {
+        if (!loading) loading = std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); }).share();
+        return *loading;
+    }
+    /// Under the lock.
+    RememberedFontMatches& Remembered() {
+        if (!remembered) remembered.emplace(std::filesystem::path());
+        return *remembered;
     }
 };
 
-const std::shared_future<FcConfig*>& Loading() {
-    static Configuration configuration;
-    return configuration.loading;
+Shared& Process() {
+    static Shared shared;
+    return shared;
 }
 
 /// The pattern as fontconfig matches it, with the configuration's substitutions; null when it does not parse.
@@ -54,15 +74,26 @@ Pattern Prepared(FcConfig* config, const std::string& text) {
 }  // namespace
 
 FontLookup::FontLookup() {
-    Loading();
+    Shared& shared = Process();
+    const std::scoped_lock lock(shared.mutex);
+    if (shared.Remembered().Empty()) shared.StartLoading();
 }
 
-void FontLookup::LoadAhead() {
-    Loading();
+void FontLookup::LoadAhead(const std::filesystem::path& remembered) {
+    Shared& shared = Process();
+    const std::scoped_lock lock(shared.mutex);
+    if (!shared.remembered) shared.remembered.emplace(remembered);
+    if (shared.remembered->Empty()) shared.StartLoading();
 }
 
 FcConfig* FontLookup::Config() {
-    FcConfig* config = Loading().get();
+    std::shared_future<FcConfig*> loading;
+    {
+        Shared& shared = Process();
+        const std::scoped_lock lock(shared.mutex);
+        loading = shared.StartLoading();
+    }
+    FcConfig* config = loading.get();
     if (!config && !reported_) {
         reported_ = true;
         Debug::LogError("fontconfig cannot load its configuration: no text is drawn");
@@ -71,14 +102,30 @@ FcConfig* FontLookup::Config() {
 }
 
 std::vector<FontFace> FontLookup::Resolve(const std::vector<std::string>& patterns) {
+    Shared& shared = Process();
     std::vector<FontFace> faces;
-    FcConfig* config = Config();
-    if (!config) return faces;
     for (const std::string& text : patterns) {
-        const Pattern pattern = Prepared(config, text);
+        std::optional<RememberedFontMatches::Match> remembered;
+        {
+            const std::scoped_lock lock(shared.mutex);
+            remembered = shared.Remembered().Find(text);
+        }
+        if (remembered) {
+            AddNewFace(faces, FontFace(std::move(remembered->file), remembered->index, nullptr));
+            continue;
+        }
+        FcConfig* config = Config();
+        const Pattern pattern = config ? Prepared(config, text) : nullptr;
         if (!pattern) continue;
         FcResult result = FcResultNoMatch;
-        if (Pattern match{FcFontMatch(config, pattern.get(), &result)}) AddFace(faces, match.get());
+        const Pattern match{FcFontMatch(config, pattern.get(), &result)};
+        std::optional<FontFace> face = match ? FaceOf(match.get()) : std::nullopt;
+        if (!face) continue;
+        {
+            const std::scoped_lock lock(shared.mutex);
+            shared.Remembered().Add(*config, text, {face->File(), face->Index()});
+        }
+        AddNewFace(faces, std::move(*face));
     }
     return faces;
 }
@@ -91,8 +138,9 @@ std::vector<FontFace> FontLookup::Fallbacks(const std::string& text) {
     FcResult result = FcResultNoMatch;
     const std::unique_ptr<FcFontSet, FontSetRelease> sorted(
         FcFontSort(config, pattern.get(), FcTrue, nullptr, &result));
-    if (sorted) {
-        for (int i = 0; i < sorted->nfont; ++i) AddFace(faces, sorted->fonts[i]);
+    if (!sorted) return faces;
+    for (int i = 0; i < sorted->nfont; ++i) {
+        if (std::optional<FontFace> face = FaceOf(sorted->fonts[i])) AddNewFace(faces, std::move(*face));
     }
     return faces;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <future>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,21 +8,24 @@
 
 namespace engine::detail {
 
-/// Finds installed faces through fontconfig. The process reads fontconfig's configuration once, on a thread
-/// of its own from the first lookup made (or `LoadAhead`), since reading it is a large part of start-up;
-/// the first look-up waits for it.
+/// Finds installed faces through fontconfig. The process reads fontconfig's configuration at most once, on a
+/// thread of its own, since reading it is a large part of start-up: a lookup made waits for it. Matches
+/// remembered from earlier runs (`LoadAhead`) are taken without it, so a run that asks for nothing new never
+/// reads it.
 class FontLookup {
 public:
+    /// Starts loading the configuration, unless matches are remembered.
     FontLookup();
-    /// Starts loading the configuration before the first lookup is made, so that a program overlaps it
-    /// with the rest of its start.
-    static void LoadAhead();
+    /// Takes the matches remembered in the file (and remembers new ones there) and, when it holds none,
+    /// starts loading the configuration before the first lookup is made, so that a program overlaps it with
+    /// the rest of its start. The first call of the process sets the file; later ones change nothing.
+    static void LoadAhead(const std::filesystem::path& remembered);
     FontLookup(const FontLookup&) = delete;
     FontLookup& operator=(const FontLookup&) = delete;
 
     /// The best face for each pattern ("Noto Sans CJK SC:bold"), in order, each face once. Patterns that
-    /// match nothing are left out, and nothing is found when fontconfig could not load its configuration
-    /// (logged once).
+    /// match nothing are left out, and nothing new is found when fontconfig could not load its configuration
+    /// (logged once). A remembered face comes without its character set: the font reads the face's own map.
     std::vector<FontFace> Resolve(const std::vector<std::string>& patterns);
     /// Every face fontconfig would fall back to from the pattern, best first: sorting all installed faces
     /// costs more than finding the best, so a font asks for these only for a character its best faces lack.

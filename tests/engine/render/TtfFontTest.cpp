@@ -92,6 +92,27 @@ TEST(TtfFontTest, TheFacesToFallBackToAreAskedForOnceForTheFirstCharacterTheBest
     EXPECT_NE(font.GetGlyph(U'ก', 40).size, font.GetGlyph(U'\u0378', 40).size) << "Thai is drawn, not the box";
 }
 
+TEST(TtfFontTest, FacesFoundWithoutTheirCharacterSetsDrawWhatTheirOwnCharacterMapsHold) {
+    const auto library = StartFreeType();
+    engine::detail::FontLookup lookup;
+    const std::vector<std::string> families = {"Noto Sans", "Noto Sans CJK SC"};
+    std::vector<engine::detail::FontFace> remembered;
+    for (const engine::detail::FontFace& face : lookup.Resolve(families)) {
+        ASSERT_TRUE(face.KnowsCharacters());
+        remembered.emplace_back(face.File(), face.Index(), nullptr);
+    }
+    ASSERT_EQ(remembered.size(), 2u);
+    engine::TtfFont font(library.get(), std::move(remembered));
+    engine::TtfFont reference(library.get(), lookup.Resolve(families));
+    for (const char32_t character : {U'A', U'あ', U'\u0378'}) {
+        const engine::Glyph glyph = font.GetGlyph(character, 40);
+        const engine::Glyph expected = reference.GetGlyph(character, 40);
+        EXPECT_EQ(glyph.advance, expected.advance) << static_cast<std::uint32_t>(character);
+        EXPECT_EQ(glyph.size, expected.size) << static_cast<std::uint32_t>(character);
+    }
+    EXPECT_NE(font.GetGlyph(U'あ', 40).size, font.GetGlyph(U'\u0378', 40).size) << "the second face draws kana";
+}
+
 TEST(FontCacheTest, FontsMadeAheadAreTheFontsAPlainLookUpMakes) {
     engine::testing::Harness harness{std::filesystem::path(QUINTILE_SOURCE_DIR) / "assets"};
     engine::FontCache ahead;
