@@ -87,6 +87,24 @@ std::string File::ReadAllText(const std::filesystem::path& path) {
     return text;
 }
 
+std::size_t File::ReadStart(const std::filesystem::path& path, std::span<unsigned char> bytes) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) Fail("read", path, Exists(path) ? "it cannot be opened" : "there is no such file");
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(descriptor);
+            Fail("read", path, "a read failed");
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(descriptor);
+    return filled;
+}
+
 void File::WriteAllText(const std::filesystem::path& path, std::string_view text) {
     CreateParent(path);
     std::filesystem::path temporary = path;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,9 @@ public:
     static bool DirectoryExists(const std::filesystem::path& path);
 
     static std::string ReadAllText(const std::filesystem::path& path);
+    /// Fills `bytes` from the start of the file, with one read where the file allows; returns how many it
+    /// filled (fewer for a shorter file).
+    static std::size_t ReadStart(const std::filesystem::path& path, std::span<unsigned char> bytes);
     /// Writes a temporary file beside the target, flushes it to disk and renames it over the target,
     /// so a crash leaves either the old content or the new one, never a cut file. Creates the folder.
     static void WriteAllText(const std::filesystem::path& path, std::string_view text);

@@ -43,9 +43,10 @@ void Heap::Configure() {
     // glibc's largest threshold: a frame, a background or an atlas is held in the arena.
     mallopt(M_MMAP_THRESHOLD, 32 * mebibyte);
     mallopt(M_TRIM_THRESHOLD, 256 * mebibyte);
-    // About what a scene's first frame takes from the heap: its blocks then find their pages backed instead
-    // of faulting them in one by one, a third of a sprite's decode and much of the first draw.
-    FaultInAhead(16 * mebibyte);
+    // Most of what a scene's first frame takes from the heap: its blocks then find their pages backed instead
+    // of faulting them in one by one, a third of a sprite's decode and much of the first draw. No more: a
+    // page backed and never used is paid again when the process ends (16 MiB was 1.3 ms slower end to end).
+    FaultInAhead(8 * mebibyte);
 #endif
 }
 

@@ -13,7 +13,7 @@ class Heap {
 public:
     /// Every thread allocates from one arena, where `ReturnFreePages` reaches what they freed, and large
     /// blocks come from that arena too, their memory kept for the next until `ReturnFreePages`. The arena's
-    /// first 16 MiB are backed by the system on a thread of its own meanwhile, so that a scene's first frame
+    /// first 8 MiB are backed by the system on a thread of its own meanwhile, so that a scene's first frame
     /// does not fault its pages in one by one. Called once, before any other thread starts.
     static void Configure();
     /// For a window drawn through a video driver: large blocks are mapped on their own from then on. The

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -68,10 +67,10 @@ bool ReadPixels(png_structp png, int passes, SDL_Surface& image) {
 }  // namespace
 
 std::pair<int, int> ReadPngSize(const std::filesystem::path& file) {
+    // Every sprite a scene names is sized this way while the scene builds: one small read, no stream.
     std::array<unsigned char, 24> bytes{};
-    std::ifstream in(file, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in || std::string_view(reinterpret_cast<const char*>(bytes.data()), 16) != detail::pngSignatureAndHeader) {
+    if (File::ReadStart(file, bytes) != bytes.size() ||
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), 16) != detail::pngSignatureAndHeader) {
         throw Fault("'" + file.string() + "' is not a PNG image");
     }
     const std::uint32_t width = detail::ReadBigEndian(&bytes[16]);
