@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <span>
 
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Fault.h"
@@ -62,47 +64,64 @@ bool File::DirectoryExists(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, error);
 }
 
+namespace {
+
+/// A file opened for reading, closed when it goes.
+class ReadFile {
+public:
+    explicit ReadFile(const std::filesystem::path& path)
+        : path_(path), descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (descriptor_ < 0) Fail("read", path, File::Exists(path) ? "it cannot be opened" : "there is no such file");
+    }
+    ~ReadFile() { ::close(descriptor_); }
+    ReadFile(const ReadFile&) = delete;
+    ReadFile& operator=(const ReadFile&) = delete;
+
+    /// Reads until `bytes` is full or the file ends; returns how many it filled.
+    std::size_t Fill(std::span<char> bytes) {
+        std::size_t filled = 0;
+        while (filled < bytes.size()) {
+            const ssize_t got = ::read(descriptor_, bytes.data() + filled, bytes.size() - filled);
+            if (got == 0) break;
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                Fail("read", path_, "a read failed");
+            }
+            filled += static_cast<std::size_t>(got);
+        }
+        return filled;
+    }
+    /// The file's size, when it tells one.
+    std::optional<std::size_t> Size() const {
+        struct stat status {};
+        if (::fstat(descriptor_, &status) != 0 || status.st_size <= 0) return std::nullopt;
+        return static_cast<std::size_t>(status.st_size);
+    }
+
+private:
+    const std::filesystem::path& path_;
+    int descriptor_;
+};
+
+}  // namespace
+
 std::string File::ReadAllText(const std::filesystem::path& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) Fail("read", path, Exists(path) ? "it cannot be opened" : "there is no such file");
+    ReadFile file(path);
     // Sized from the file with a byte to spare, so the read that finds its end needs no more room; a file
     // that grows meanwhile is read to its new end.
-    struct stat status {};
-    const bool sized = ::fstat(descriptor, &status) == 0 && status.st_size > 0;
-    std::string text(sized ? static_cast<std::size_t>(status.st_size) + 1 : std::size_t{4096}, '\0');
-    std::size_t filled = 0;
-    while (true) {
-        if (filled == text.size()) text.resize(text.size() * 2);
-        const ssize_t got = ::read(descriptor, text.data() + filled, text.size() - filled);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ::close(descriptor);
-            Fail("read", path, "a read failed");
-        }
-        filled += static_cast<std::size_t>(got);
+    const std::optional<std::size_t> size = file.Size();
+    std::string text(size ? *size + 1 : std::size_t{4096}, '\0');
+    std::size_t filled = file.Fill(text);
+    while (filled == text.size()) {
+        text.resize(text.size() * 2);
+        filled += file.Fill(std::span(text).subspan(filled));
     }
-    ::close(descriptor);
     text.resize(filled);
     return text;
 }
 
 std::size_t File::ReadStart(const std::filesystem::path& path, std::span<unsigned char> bytes) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) Fail("read", path, Exists(path) ? "it cannot be opened" : "there is no such file");
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ::close(descriptor);
-            Fail("read", path, "a read failed");
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    ::close(descriptor);
-    return filled;
+    return ReadFile(path).Fill(std::span(reinterpret_cast<char*>(bytes.data()), bytes.size()));
 }
 
 void File::WriteAllText(const std::filesystem::path& path, std::string_view text) {
