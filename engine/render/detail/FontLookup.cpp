@@ -55,6 +55,9 @@ struct Shared {
         if (!remembered) remembered.emplace(std::filesystem::path());
         return *remembered;
     }
+    /// Whether this run will most likely read the configuration: nothing is remembered, or the last run
+    /// needed fallback faces. Under the lock.
+    bool NeedsConfiguration() { return Remembered().Empty() || Remembered().FallbacksAsked(); }
 };
 
 Shared& Process() {
@@ -76,14 +79,14 @@ Pattern Prepared(FcConfig* config, const std::string& text) {
 FontLookup::FontLookup() {
     Shared& shared = Process();
     const std::scoped_lock lock(shared.mutex);
-    if (shared.Remembered().Empty()) shared.StartLoading();
+    if (shared.NeedsConfiguration()) shared.StartLoading();
 }
 
 void FontLookup::LoadAhead(const std::filesystem::path& remembered) {
     Shared& shared = Process();
     const std::scoped_lock lock(shared.mutex);
     if (!shared.remembered) shared.remembered.emplace(remembered);
-    if (shared.remembered->Empty()) shared.StartLoading();
+    if (shared.NeedsConfiguration()) shared.StartLoading();
 }
 
 FcConfig* FontLookup::Config() {
@@ -133,6 +136,11 @@ std::vector<FontFace> FontLookup::Resolve(const std::vector<std::string>& patter
 std::vector<FontFace> FontLookup::Fallbacks(const std::string& text) {
     std::vector<FontFace> faces;
     FcConfig* config = Config();
+    if (config) {
+        Shared& shared = Process();
+        const std::scoped_lock lock(shared.mutex);
+        shared.Remembered().NoteFallbacks(*config);
+    }
     const Pattern pattern = config ? Prepared(config, text) : nullptr;
     if (!pattern) return faces;
     FcResult result = FcResultNoMatch;

@@ -14,11 +14,12 @@ namespace engine::detail {
 /// reads it.
 class FontLookup {
 public:
-    /// Starts loading the configuration, unless matches are remembered.
+    /// Starts loading the configuration, unless matches are remembered and the last run needed no fallbacks.
     FontLookup();
-    /// Takes the matches remembered in the file (and remembers new ones there) and, when it holds none,
-    /// starts loading the configuration before the first lookup is made, so that a program overlaps it with
-    /// the rest of its start. The first call of the process sets the file; later ones change nothing.
+    /// Takes the matches remembered in the file (and remembers new ones there) and, when it holds none or
+    /// the last run needed fallback faces, starts loading the configuration before the first lookup is made,
+    /// so that a program overlaps it with the rest of its start. The first call of the process sets the file;
+    /// later ones change nothing.
     static void LoadAhead(const std::filesystem::path& remembered);
     FontLookup(const FontLookup&) = delete;
     FontLookup& operator=(const FontLookup&) = delete;

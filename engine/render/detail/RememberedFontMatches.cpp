@@ -115,7 +115,10 @@ RememberedFontMatches::RememberedFontMatches(std::filesystem::path path) : path_
         Debug::LogWarning(std::string("the remembered font matches are not read: ") + fault.what());
         return;
     }
-    if (!Read(text)) matches_.clear();
+    if (!Read(text)) {
+        matches_.clear();
+        fallbacksAsked_ = false;
+    }
 }
 
 bool RememberedFontMatches::Read(const std::string& text) {
@@ -143,6 +146,8 @@ bool RememberedFontMatches::Read(const std::string& text) {
             const auto [last, error] = std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), index);
             if (error != std::errc() || last != fields[1].data() + fields[1].size()) return false;
             matches_[std::string(fields[3])] = Match{std::string(fields[2]), index};
+        } else if (line == "fallbacks") {
+            fallbacksAsked_ = true;
         } else {
             return false;
         }
@@ -159,9 +164,20 @@ std::optional<RememberedFontMatches::Match> RememberedFontMatches::Find(const st
 void RememberedFontMatches::Add(FcConfig& config, const std::string& pattern, Match match) {
     if (path_.empty()) return;
     matches_[pattern] = std::move(match);
+    Write(config);
+}
+
+void RememberedFontMatches::NoteFallbacks(FcConfig& config) {
+    if (path_.empty() || fallbacksAsked_) return;
+    fallbacksAsked_ = true;
+    Write(config);
+}
+
+void RememberedFontMatches::Write(FcConfig& config) const {
     std::set<std::string> paths = StampedPaths(config);
     std::string text = Header() + "\n";
     for (const char* name : steeringVariables) text += VariableLine(name) + "\n";
+    if (fallbacksAsked_) text += "fallbacks\n";
     for (const auto& [remembered, found] : matches_) {
         paths.insert(found.file);
         text += "match\t" + std::to_string(found.index) + "\t" + found.file + "\t" + remembered + "\n";

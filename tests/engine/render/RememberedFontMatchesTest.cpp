@@ -95,3 +95,20 @@ TEST(RememberedFontMatchesTest, AFileThatCannotBeWrittenIsLoggedAndTheMatchKeptF
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_NE(log.warnings[0].find("the font matches are not remembered"), std::string::npos);
 }
+
+TEST(RememberedFontMatchesTest, ARunThatNeededFallbackFacesIsRememberedWithItsMatches) {
+    const AssetFolder folder;
+    const std::filesystem::path file = folder.Root() / "matches";
+    const auto config = ConfigOver(folder.Root() / "fonts");
+    RememberedFontMatches first(file);
+    first.Add(*config, "Sans", {"/fonts/Sans.ttf", 0});
+    const RememberedFontMatches before(file);
+    ASSERT_TRUE(before.Find("Sans"));
+    EXPECT_FALSE(before.FallbacksAsked());
+
+    first.NoteFallbacks(*config);
+    const RememberedFontMatches later(file);
+    EXPECT_TRUE(later.FallbacksAsked()) << "so the next run reads fontconfig's configuration ahead";
+    ASSERT_TRUE(later.Find("Sans"));
+    EXPECT_EQ(later.Find("Sans")->file, "/fonts/Sans.ttf");
+}
