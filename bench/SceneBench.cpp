@@ -4,7 +4,9 @@
 
 #include "app/GameComponents.h"
 #include "bench/ResidentMemory.h"
+#include "engine/platform/File.h"
 #include "engine/render/Window.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSources.h"
 #include "engine/testing/Harness.h"
@@ -35,5 +37,14 @@ void MenuAndBoardInTurn(benchmark::State& state) {
     state.counters["resident MB"] = ResidentMegabytes();
 }
 BENCHMARK(MenuAndBoardInTurn)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// Reading the board scene's text, the largest a start parses before its first frame.
+void ParseTheBoardScene(benchmark::State& state) {
+    const std::string text =
+        engine::File::ReadAllText(std::filesystem::path(QUINTILE_ASSET_DIR) / "Android" / "scene" / "Game.json");
+    for (auto _ : state) benchmark::DoNotOptimize(engine::json::Parse(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(ParseTheBoardScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

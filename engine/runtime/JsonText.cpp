@@ -9,8 +9,9 @@ namespace engine::json {
 
 namespace {
 
-/// Builds the value as the library's own reader does, but finds repeated members through an index
-/// instead of a scan of the object (the ordered object type only scans), and bounds the nesting.
+/// Builds the value as the library's own reader does, but finds repeated members of a large object through
+/// an index instead of a scan (the ordered object type only scans, so a text of many members would take
+/// quadratic time), and bounds the nesting.
 class Builder {
 public:
     explicit Builder(int depthLimit) : depthLimit_(depthLimit) {}
@@ -40,8 +41,13 @@ public:
     }
 
 private:
+    /// Objects up to this many members are scanned for a repeated one: most are this small, and an index
+    /// of their own would cost an allocation per member.
+    static constexpr std::size_t scannedMembers = 16;
+
     struct Open_ {
         Json* value;
+        // Made once the object outgrows a scan.
         std::unordered_map<std::string, std::size_t> members;
     };
 
@@ -56,15 +62,29 @@ private:
             return &parent.value->back();
         }
         auto& members = parent.value->get_ref<Json::object_t&>();
-        const auto [slot, added] = parent.members.try_emplace(key_, members.size());
-        if (!added) {
-            Json& member = (members.begin() + static_cast<std::ptrdiff_t>(slot->second))->second;
-            member = std::move(value);
-            return &member;
+        if (Json* repeated = Repeated(parent, members)) {
+            *repeated = std::move(value);
+            return repeated;
         }
         // The ordered object's own insert would scan it for the key again.
         members.Container::emplace_back(std::move(key_), std::move(value));
         return &members.back().second;
+    }
+
+    /// The member the current key names again, if any; a new key of an indexed object joins its index.
+    Json* Repeated(Open_& parent, Json::object_t& members) {
+        if (members.size() < scannedMembers) {
+            for (auto& [name, member] : members) {
+                if (name == key_) return &member;
+            }
+            return nullptr;
+        }
+        if (parent.members.empty()) {
+            for (std::size_t index = 0; index < members.size(); ++index)
+                parent.members.emplace((members.begin() + static_cast<std::ptrdiff_t>(index))->first, index);
+        }
+        const auto [slot, added] = parent.members.try_emplace(key_, members.size());
+        return added ? nullptr : &(members.begin() + static_cast<std::ptrdiff_t>(slot->second))->second;
     }
 
     bool Open(Json container) {

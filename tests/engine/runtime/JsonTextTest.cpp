@@ -30,6 +30,19 @@ TEST(JsonTextTest, ReadsLikeTheLibraryKeepingMemberOrderAndTheLastOfARepeatedMem
     const json::Json value = json::Parse(R"({"b": [1, -2, 3.5, "x", null, true], "a": {"k": 1}, "b": 7, "c": {}})");
     EXPECT_EQ(value.dump(), R"({"b":7,"a":{"k":1},"c":{}})");
     EXPECT_EQ(json::Parse(R"("text")"), json::Json("text"));
+
+    // A large object finds its repeated members through an index made partway, the rest by a scan.
+    std::string many = "{";
+    for (int member = 0; member < 20; ++member)
+        many += "\"k" + std::to_string(member) + "\":" + std::to_string(member) + ",";
+    const json::Json large = json::Parse(many + R"("k3":"again","k19":"last","k20":20})");
+    ASSERT_EQ(large.size(), 21u);
+    EXPECT_EQ(large["k3"], "again");
+    EXPECT_EQ(large["k19"], "last");
+    EXPECT_EQ(large.items().begin().key(), "k0");
+    std::string last;
+    for (const auto& member : large.items()) last = member.key();
+    EXPECT_EQ(last, "k20") << "a repeated member keeps its first place";
     for (const char* bad : {"", "{", R"({"a" 1})", "[1,]", "1e999", "\"\xFF\""}) {
         EXPECT_THROW(json::Parse(bad), json::Json::exception) << bad;
     }
