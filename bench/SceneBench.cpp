@@ -43,7 +43,7 @@ void ParseTheBoardScene(benchmark::State& state) {
     const std::string text =
         engine::File::ReadAllText(std::filesystem::path(QUINTILE_ASSET_DIR) / "Android" / "scene" / "Game.json");
     for (auto _ : state) benchmark::DoNotOptimize(engine::json::Parse(text));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(ParseTheBoardScene)->Unit(benchmark::kMicrosecond);
 
