@@ -54,18 +54,14 @@ bool IsUpright(const Matrix4& toWorld) {
     return toWorld[0][1] == 0.0f && toWorld[1][0] == 0.0f;
 }
 
-/// Every pixel of the sprite.
-SDL_Point Whole(const Sprite& sprite) {
-    return {sprite.Width(), sprite.Height()};
+/// Every pixel of the sprite, stretched over nothing else.
+detail::SpriteHolding Whole(const Sprite& sprite) {
+    return {{sprite.Width(), sprite.Height()}, {}};
 }
 
-bool SameSize(SDL_Point one, SDL_Point other) {
-    return one.x == other.x && one.y == other.y;
-}
-
-/// Whether the sprite held at `held` pixels draws where `wanted` are wanted: pixel for pixel, or held whole.
-bool Serves(const Sprite& sprite, SDL_Point held, SDL_Point wanted) {
-    return SameSize(held, Whole(sprite)) || SameSize(held, wanted);
+/// Whether the sprite held so draws where it is wanted so: the same way, or held whole.
+bool Serves(const Sprite& sprite, const detail::SpriteHolding& held, const detail::SpriteHolding& wanted) {
+    return held == Whole(sprite) || held == wanted;
 }
 
 /// The pixels at that size, when it is smaller; the pixels as they are when they cannot be scaled.
@@ -77,11 +73,30 @@ Sprite::SurfacePtr AtSize(Sprite::SurfacePtr pixels, SDL_Point size) {
     return scaled;
 }
 
+/// The whole pixels' parts stretched where they are drawn, on a clear texture; the whole pixels when that fails.
+Sprite::SurfacePtr Compose(Sprite::SurfacePtr whole, const detail::SpriteHolding& holding) {
+    Sprite::SurfacePtr composed(
+        SDL_CreateRGBSurfaceWithFormat(0, holding.size.x, holding.size.y, 32, whole->format->format));
+    if (!composed) return whole;
+    for (detail::SpritePiece piece : holding.pieces) {
+        if (SDL_SoftStretchLinear(whole.get(), &piece.from, composed.get(), &piece.to) != 0) return whole;
+    }
+    return composed;
+}
+
 Color operator*(const Color& one, const Color& other) {
     return {one.r * other.r, one.g * other.g, one.b * other.b, one.a * other.a};
 }
 
 }  // namespace
+
+bool detail::SpritePiece::operator==(const SpritePiece& other) const {
+    return SDL_RectEquals(&from, &other.from) && SDL_RectEquals(&to, &other.to);
+}
+
+bool detail::SpriteHolding::operator==(const SpriteHolding& other) const {
+    return size.x == other.size.x && size.y == other.size.y && pieces == other.pieces;
+}
 
 void Renderer::TextureRelease::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
@@ -89,7 +104,7 @@ void Renderer::TextureRelease::operator()(SDL_Texture* texture) const {
 
 Renderer::Renderer(SDL_Renderer& target, FontCache& fonts) : target_(target), fonts_(fonts) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(&target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) fillsFromStrip_ = true;
+    if (SDL_GetRendererInfo(&target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) software_ = true;
 }
 
 Renderer::~Renderer() = default;
@@ -138,7 +153,7 @@ void Renderer::Draw() {
         // beside the rest.
         std::erase_if(shown.sprites, [this](const WantedSprite& wanted) {
             const auto pending = decodes_.find(wanted.sprite);
-            return pending != decodes_.end() && Serves(*wanted.sprite, pending->second.size, wanted.size);
+            return pending != decodes_.end() && Serves(*wanted.sprite, pending->second.holding, wanted.holding);
         });
         StartDecodes(std::move(shown.sprites));
         // The texts as this frame draws them, their glyphs rasterised while the sprites still decode.
@@ -177,7 +192,7 @@ struct Renderer::DecodeWork {
     void Run() {
         for (std::size_t index = next++; index < sprites.size(); index = next++) {
             try {
-                results[index].set_value(Prepare(*sprites[index].sprite, sprites[index].size));
+                results[index].set_value(Prepare(*sprites[index].sprite, sprites[index].holding));
             } catch (...) {
                 results[index].set_exception(std::current_exception());
             }
@@ -208,7 +223,7 @@ void Renderer::StartDecodes(std::vector<WantedSprite> sprites) {
     auto work = std::make_shared<DecodeWork>(std::move(sprites));
     for (std::size_t index = 0; index < work->sprites.size(); ++index) {
         const WantedSprite& wanted = work->sprites[index];
-        decodes_[wanted.sprite] = {work->results[index].get_future(), wanted.size};
+        decodes_[wanted.sprite] = {work->results[index].get_future(), wanted.holding};
     }
     for (std::size_t decoder = 0; decoder < count; ++decoder) {
         decoders_.emplace_back([work] {
@@ -277,23 +292,24 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
         if (focused_ && focused_->textComponent.Get() == text) DrawCaret(*focused_, *text, *glyphs, toWorld, clip);
         return;
     }
-    const auto* image = dynamic_cast<Image*>(&graphic);
+    auto* image = dynamic_cast<Image*>(&graphic);
     if (gathering_) {
         if (!image || !image->sprite) return;
-        const SDL_Point size = TextureSize(*image, toWorld);
+        Holding holding = HoldingFor(*image, toWorld);
         const auto [seen, added] = gathering_->seen.try_emplace(image->sprite, gathering_->sprites.size());
         if (added) {
-            gathering_->sprites.push_back({image->sprite, size});
-        } else if (!SameSize(gathering_->sprites[seen->second].size, size)) {
-            gathering_->sprites[seen->second].size = Whole(*image->sprite);
+            gathering_->sprites.push_back({image->sprite, std::move(holding)});
+        } else if (gathering_->sprites[seen->second].holding != holding) {
+            gathering_->sprites[seen->second].holding = Whole(*image->sprite);
         }
         return;
     }
     SDL_Texture* texture = nullptr;
     Color tint = graphic.Tint();
     bool opaque = false;
+    const Mesh* mesh = &graphic.GetMesh();
     if (image && image->sprite) {
-        const SpriteTexture& drawn = TextureOf(*image->sprite, TextureSize(*image, toWorld));
+        const SpriteTexture& drawn = TextureOf(*image->sprite, HoldingFor(*image, toWorld));
         if (drawn.uniform) {
             tint = tint * *drawn.uniform;
         } else {
@@ -301,8 +317,9 @@ void Renderer::DrawGraphic(Graphic& graphic, const Matrix4& toWorld, const Clip&
             if (!texture) return;
             opaque = drawn.opaque;
         }
+        if (!drawn.holding.pieces.empty()) mesh = &QuadOver(*mesh);
     }
-    Submit(graphic.GetMesh(), toWorld, tint, texture, clip, opaque);
+    Submit(*mesh, toWorld, tint, texture, clip, opaque);
 }
 
 const Mesh* Renderer::LayOut(Text& text, GlyphAtlas*& atlas) {
@@ -312,6 +329,21 @@ const Mesh* Renderer::LayOut(Text& text, GlyphAtlas*& atlas) {
     const Mesh* glyphs = &text.GetMesh();
     atlas = fonts_.AtlasOf(FontLookup::Current().Get(text.font), text.DrawnFontSize());
     return atlas ? glyphs : nullptr;
+}
+
+const Mesh& Renderer::QuadOver(const Mesh& mesh) {
+    Vector2 least{std::numeric_limits<float>::max()};
+    Vector2 most{std::numeric_limits<float>::lowest()};
+    for (const UIVertex& vertex : mesh.vertices) {
+        least = glm::min(least, Vector2(vertex.position));
+        most = glm::max(most, Vector2(vertex.position));
+    }
+    const Color32 tone = mesh.vertices.front().color;
+    composedQuad_.Clear();
+    // Top-left first, as an image's quads; textures count v from the top.
+    composedQuad_.AddQuad({{least.x, most.y, 0.0f}, tone, {0, 0}}, {{most.x, most.y, 0.0f}, tone, {1, 0}},
+                          {{most.x, least.y, 0.0f}, tone, {1, 1}}, {{least.x, least.y, 0.0f}, tone, {0, 1}});
+    return composedQuad_;
 }
 
 void Renderer::DrawCaret(const InputField& field, Text& text, const Mesh& glyphs, const Matrix4& toWorld,
@@ -343,26 +375,69 @@ void Renderer::DrawCaret(const InputField& field, Text& text, const Mesh& glyphs
     Submit(caret_, toWorld, text.Tint(), nullptr, clip);
 }
 
-SDL_Point Renderer::TextureSize(const Image& image, const Matrix4& toWorld) const {
-    const SDL_Point whole = Whole(*image.sprite);
-    // Only an upright picture spread over its whole quad is copied pixel for pixel: a sliced or filled one
-    // copies parts of the sprite, whose edges a smaller texture would not hold on whole pixels. One drawn
-    // smaller than its canvas shows it is most likely growing in, and shown at full size next.
-    const bool plain =
-        image.type == Image::Type::Simple || (image.type == Image::Type::Sliced && image.sprite->Border().IsEmpty());
+Renderer::Holding Renderer::HoldingFor(Image& image, const Matrix4& toWorld) const {
+    Holding whole = Whole(*image.sprite);
+    // Only an upright picture spread over its whole quad is copied pixel for pixel: a filled one copies part of
+    // the sprite, whose edge a smaller texture would not hold on a whole pixel. One drawn smaller than its
+    // canvas shows it is most likely growing in, and shown at full size next.
+    const bool sliced = image.type == Image::Type::Sliced && !image.sprite->Border().IsEmpty();
+    const bool plain = image.type == Image::Type::Simple || (image.type == Image::Type::Sliced && !sliced);
     const float transform = std::min(glm::length(Vector2(toWorld[0])), glm::length(Vector2(toWorld[1])));
-    if (!IsUpright(toWorld) || !plain || transform < 0.98f * canvasScale_) return whole;
+    if (!IsUpright(toWorld) || transform < 0.98f * canvasScale_) return whole;
+    // A sliced sprite's parts are stretched by a software renderer at every frame, by a video driver for free.
+    if (sliced) return software_ ? Composed(image, toWorld).value_or(std::move(whole)) : whole;
+    if (!plain) return whole;
     // The quad's corners land on whole pixels, as `Submit` rounds them.
     const Rect area = image.DrawRect();
     const SDL_FPoint from = ToFrame(toWorld, Vector3(area.x, area.y, 0.0f), height_);
     const SDL_FPoint to = ToFrame(toWorld, Vector3(area.x + area.width, area.y + area.height, 0.0f), height_);
     const auto across = [](float a, float b) { return static_cast<int>(std::abs(std::round(b) - std::round(a))); };
-    return {std::clamp(across(from.x, to.x), 1, whole.x), std::clamp(across(from.y, to.y), 1, whole.y)};
+    return {{std::clamp(across(from.x, to.x), 1, whole.size.x), std::clamp(across(from.y, to.y), 1, whole.size.y)}, {}};
 }
 
-Renderer::Prepared Renderer::Prepare(const Sprite& sprite, SDL_Point size) {
+std::optional<Renderer::Holding> Renderer::Composed(Image& image, const Matrix4& toWorld) const {
+    // Mirrored, the parts would land the other way round from the texture's pixels.
+    if (toWorld[0][0] <= 0.0f || toWorld[1][1] <= 0.0f) return std::nullopt;
+    const std::vector<UIVertex>& vertices = image.GetMesh().vertices;
+    if (vertices.empty() || vertices.size() % 4 != 0) return std::nullopt;
+    // Where the mesh's corners land, rounded as `Submit` rounds them.
+    const auto landing = [&](const UIVertex& vertex) {
+        const SDL_FPoint point = ToFrame(toWorld, vertex.position, height_);
+        return SDL_Point{static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y))};
+    };
+    SDL_Point least{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    SDL_Point most{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+    for (const UIVertex& vertex : vertices) {
+        const SDL_Point point = landing(vertex);
+        least = {std::min(least.x, point.x), std::min(least.y, point.y)};
+        most = {std::max(most.x, point.x), std::max(most.y, point.y)};
+    }
+    Holding holding{{most.x - least.x, most.y - least.y}, {}};
+    if (holding.size.x <= 0 || holding.size.y <= 0) return std::nullopt;
+    const auto texel = [](float fraction, int pixels) {
+        return static_cast<int>(std::lround(fraction * static_cast<float>(pixels)));
+    };
+    const int width = image.sprite->Width();
+    const int height = image.sprite->Height();
+    // Each quad of a sliced mesh starts at its top-left corner and has its bottom-right third.
+    for (std::size_t quad = 0; quad < vertices.size(); quad += 4) {
+        const UIVertex& topLeft = vertices[quad];
+        const UIVertex& bottomRight = vertices[quad + 2];
+        const SDL_Point from = landing(topLeft);
+        const SDL_Point to = landing(bottomRight);
+        const int left = texel(topLeft.uv.x, width);
+        const int top = texel(topLeft.uv.y, height);
+        holding.pieces.push_back(
+            {{left, top, texel(bottomRight.uv.x, width) - left, texel(bottomRight.uv.y, height) - top},
+             {from.x - least.x, from.y - least.y, to.x - from.x, to.y - from.y}});
+    }
+    return holding;
+}
+
+Renderer::Prepared Renderer::Prepare(const Sprite& sprite, const Holding& holding) {
     Prepared prepared;
-    prepared.pixels = AtSize(sprite.Decode(size.x, size.y), size);
+    prepared.pixels = holding.pieces.empty() ? AtSize(sprite.Decode(holding.size.x, holding.size.y), holding.size)
+                                             : Compose(sprite.Decode(), holding);
     const SDL_Surface& picture = *prepared.pixels;
     if (picture.format->BytesPerPixel != 4 || picture.w <= 0 || picture.h <= 0) return prepared;
     const Uint32 first = *static_cast<const Uint32*>(picture.pixels);
@@ -387,33 +462,33 @@ Renderer::Prepared Renderer::Prepare(const Sprite& sprite, SDL_Point size) {
     return prepared;
 }
 
-const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, SDL_Point size) {
+const Renderer::SpriteTexture& Renderer::TextureOf(const Sprite& sprite, Holding holding) {
     SpriteTexture& cached = sprites_[&sprite];
     if (cached.spriteId == sprite.Id()) {
-        if (Serves(sprite, cached.size, size)) return cached;
+        if (Serves(sprite, cached.holding, holding)) return cached;
         // Drawn at another scale than its texture (it grows, pulses, or shows at two sizes): stretching a
         // scaled texture again would blur it, so from now on it is held whole and stretched once a draw.
-        size = Whole(sprite);
+        holding = Whole(sprite);
     }
-    cached = {sprite.Id(), size, nullptr, std::nullopt};
+    cached = {sprite.Id(), std::move(holding), nullptr, std::nullopt};
     // The decoded pixels live only until the texture holds them.
     Prepared prepared;
     try {
         const auto started = decodes_.find(&sprite);
-        if (started != decodes_.end() && Serves(sprite, started->second.size, size)) {
-            cached.size = started->second.size;
+        if (started != decodes_.end() && Serves(sprite, started->second.holding, cached.holding)) {
+            cached.holding = started->second.holding;
             prepared = started->second.prepared.get();
         } else {
-            prepared = Prepare(sprite, size);
+            prepared = Prepare(sprite, cached.holding);
         }
     } catch (const Fault& fault) {
         Debug::LogError("sprite '" + sprite.Name() + "' draws nothing: " + fault.what());
-        cached.size = Whole(sprite);  // not tried again at any size
+        cached.holding = Whole(sprite);  // not tried again at any size
         return cached;
     }
     cached.uniform = prepared.uniform;
     if (cached.uniform) {
-        cached.size = Whole(sprite);
+        cached.holding = Whole(sprite);
         return cached;
     }
     cached.texture.reset(SDL_CreateTextureFromSurface(&target_, prepared.pixels.get()));
@@ -499,7 +574,7 @@ void Renderer::FillRect(const SDL_Rect& rect, const SDL_Color& color) {
 
 bool Renderer::BlendStrips(const SDL_Rect& rect, const SDL_Color& color) {
     constexpr int stripRows = 64;
-    if (!fillsFromStrip_ || rect.w <= 0 || rect.h <= 0) return false;
+    if (!software_ || rect.w <= 0 || rect.h <= 0) return false;
     FillStrip& strip = fillStrip_;
     if (!strip.texture || strip.width < rect.w) {
         strip.texture.reset(

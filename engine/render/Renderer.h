@@ -26,6 +26,25 @@ class Image;
 class InputField;
 class Text;
 
+namespace detail {
+
+/// Part of a composed texture: the sprite's pixels `from` stretched over the texture's `to`.
+struct SpritePiece {
+    SDL_Rect from;
+    SDL_Rect to;
+    bool operator==(const SpritePiece& other) const;
+};
+
+/// How a texture holds its sprite: `size` pixels, over which the whole sprite is stretched or, when there are
+/// pieces, which the pieces fill (a sliced sprite as it is drawn; the rest stays clear).
+struct SpriteHolding {
+    SDL_Point size{0, 0};
+    std::vector<SpritePiece> pieces;
+    bool operator==(const SpriteHolding& other) const;
+};
+
+}  // namespace detail
+
 /// Draws the interface of the loaded scenes into an SDL renderer: every root with a running `Canvas`, in
 /// root order, each tree in sibling order (later on top). Each graphic's mesh goes through its whole
 /// transform chain with its vertex colours times its tint; images show their sprite, texts their glyphs
@@ -35,10 +54,11 @@ class Text;
 /// A sprite is decoded when it is first drawn and held only as its texture (a sprite of one colour only as
 /// that colour), made at the scale it is drawn at when that is smaller: a software renderer then copies it
 /// pixel for pixel instead of stretching it each frame, and the texture holds only the pixels the screen
-/// shows. A sprite drawn at more than one scale (it grows, pulses, or shows at two sizes) is held whole and
-/// stretched as it draws. One that cannot be decoded is logged once and draws nothing. The textures go with
-/// the scene that drew them. The first frame of a scene decodes the sprites it draws side by side on worker
-/// threads.
+/// shows. A software renderer also holds a sliced sprite composed at the size it is drawn, its parts stretched
+/// once into the texture instead of at every frame. A sprite drawn at more than one scale (it grows, pulses,
+/// or shows at two sizes) is held whole and stretched as it draws. One that cannot be decoded is logged once and draws
+/// nothing. The textures go with the scene that drew them. The first frame of a scene decodes the sprites it draws side
+/// by side on worker threads.
 class Renderer {
 public:
     /// Observes both; they must outlive the renderer.
@@ -72,10 +92,11 @@ private:
         void operator()(SDL_Texture* texture) const;
     };
     using TexturePtr = std::unique_ptr<SDL_Texture, TextureRelease>;
+    using Holding = detail::SpriteHolding;
     struct SpriteTexture {
         std::uint64_t spriteId = 0;
-        /// Its pixels: the sprite's, or fewer where it is drawn smaller.
-        SDL_Point size{0, 0};
+        /// Its pixels: the sprite's, fewer where it is drawn smaller, or its parts as they are drawn.
+        Holding holding;
         /// Null when the sprite did not decode or is of one colour.
         TexturePtr texture;
         /// A sprite of one colour (a dimming mask) is drawn as a fill of it: a software renderer fills a
@@ -97,10 +118,10 @@ private:
     struct DecodeWork;
 
     void DrawTree(GameObject& object, const Matrix4& parentToWorld, Clip clip);
-    /// A sprite and the texture size it is drawn at: the whole sprite for one drawn at several.
+    /// A sprite and how its texture holds it for the draw: the whole sprite for one drawn at several sizes.
     struct WantedSprite {
         const Sprite* sprite;
-        SDL_Point size;
+        Holding holding;
     };
     /// What a draw of the scene will need, in drawing order, found by walking the trees as a draw does.
     struct Gathered {
@@ -118,7 +139,7 @@ private:
     };
     struct PendingDecode {
         std::future<Prepared> prepared;
-        SDL_Point size;
+        Holding holding;
     };
 
     Gathered Gather();
@@ -129,15 +150,21 @@ private:
     /// The text's glyph mesh laid out against the atlas as it is after the layout; null when the font has no
     /// atlas (the fixed font draws nothing).
     const Mesh* LayOut(Text& text, GlyphAtlas*& atlas);
+    /// One quad over the bounds of the mesh, showing a composed texture whole.
+    const Mesh& QuadOver(const Mesh& mesh);
     void DrawCaret(const InputField& field, Text& text, const Mesh& glyphs, const Matrix4& toWorld, const Clip& clip);
     /// The upright bounds of the object's rectangle in the frame; nothing off an interface object.
     std::optional<SDL_Rect> FrameBounds(const GameObject& object, const Matrix4& toWorld) const;
-    /// The texture size to hold the image's sprite at for this draw: the frame pixels it covers where that is
-    /// fewer than the sprite's and it is copied whole and upright; else the whole sprite.
-    SDL_Point TextureSize(const Image& image, const Matrix4& toWorld) const;
-    /// Decodes the sprite at that size and looks it over; on any thread.
-    static Prepared Prepare(const Sprite& sprite, SDL_Point size);
-    const SpriteTexture& TextureOf(const Sprite& sprite, SDL_Point size);
+    /// How to hold the image's sprite for this draw: at the frame pixels it covers where that is fewer than the
+    /// sprite's and it is copied whole and upright; composed as drawn where a software renderer draws it sliced,
+    /// upright and at its full size; else the whole sprite.
+    Holding HoldingFor(Image& image, const Matrix4& toWorld) const;
+    /// The sliced image's parts as they land in the frame, relative to the corner of their bounds; nothing when
+    /// one does not land on an upright rectangle the right way round.
+    std::optional<Holding> Composed(Image& image, const Matrix4& toWorld) const;
+    /// Decodes the sprite as held and looks it over; on any thread.
+    static Prepared Prepare(const Sprite& sprite, const Holding& holding);
+    const SpriteTexture& TextureOf(const Sprite& sprite, Holding holding);
     SDL_Texture* TextureOf(GlyphAtlas& atlas);
     /// `opaque`: the texture's every pixel is, so where the mesh fades nothing it is copied, not blended.
     void Submit(const Mesh& mesh, const Matrix4& toWorld, const Color& tint, SDL_Texture* texture, const Clip& clip,
@@ -177,11 +204,12 @@ private:
         std::optional<SDL_Color> color;
     };
     FillStrip fillStrip_;
-    /// Only a software renderer blends fills itself.
-    bool fillsFromStrip_ = false;
+    /// Only a software renderer blends fills and stretches pictures itself, each frame.
+    bool software_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     Mesh caret_;
+    Mesh composedQuad_;
     InputField* focused_ = nullptr;
     /// The field whose caret blinks and since when, in unscaled seconds.
     WeakRef<InputField> blinking_;

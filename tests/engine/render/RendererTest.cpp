@@ -324,21 +324,32 @@ TEST_F(RendererTest, ASlicedImageDrawsTheSpriteCornersUnscaledAtAnySize) {
     WriteCorneredPng(folder.Root() / "Panel.png", 48, 16, white, cornerColours);
     AssetFolder::WriteText(folder.Root() / "Panel.meta",
                            R"({"border": {"left": 16, "bottom": 16, "right": 16, "top": 16}})");
-    const auto sprite = engine::Sprite::FromFile(folder.Root() / "Panel.png", "Panel");
+    const auto panelSprite = [&] { return engine::Sprite::FromFile(folder.Root() / "Panel.png", "Panel"); };
+    const auto shared = panelSprite();
+    const auto own = panelSprite();
+    const auto hollowOwn = panelSprite();
 
     GameObject* canvas = CanvasOverGrey();
+    // A panel with a sprite of its own is held as drawn, its parts stretched once; the two that share one are
+    // drawn at two sizes, so that sprite is held whole and stretched as it draws.
     const struct {
         Vector2 origin;
         Vector2 size;
-    } panels[] = {{{100, 100}, {400, 200}}, {{100, 700}, {96, 64}}};
-    for (const auto& [origin, size] : panels) {
+        const engine::Sprite* sprite;
+        bool hollow;
+    } panels[] = {{{100, 100}, {400, 200}, shared.get(), false},
+                  {{100, 700}, {96, 64}, shared.get(), false},
+                  {{600, 100}, {300, 160}, own.get(), false},
+                  {{600, 700}, {200, 200}, hollowOwn.get(), true}};
+    for (const auto& [origin, size, sprite, hollow] : panels) {
         Image* panel = Box("Panel", canvas, origin, size, Color::White());
-        panel->sprite = sprite.get();
+        panel->sprite = sprite;
         panel->type = Image::Type::Sliced;
+        panel->fillCenter = !hollow;
     }
     harness.Step();
 
-    for (const auto& [origin, area] : panels) {
+    for (const auto& [origin, area, sprite, hollow] : panels) {
         const std::string size = std::to_string(static_cast<int>(area.x)) + " wide";
         // Design units in from each corner: well inside its block, and just past it.
         const struct {
@@ -355,10 +366,12 @@ TEST_F(RendererTest, ASlicedImageDrawsTheSpriteCornersUnscaledAtAnySize) {
             const Vector2 at = origin + corner;
             EXPECT_TRUE(Near(At(at + inward * 2.0f), colour)) << size << ": the corner pixel";
             EXPECT_TRUE(Near(At(at + inward * 12.0f), colour)) << size << ": inside the corner block";
-            EXPECT_TRUE(Near(At(at + inward * 20.0f), white)) << size << ": past the border";
+            EXPECT_TRUE(Near(At(at + inward * 20.0f), hollow ? grey : white)) << size << ": past the border";
         }
-        EXPECT_TRUE(Near(At(origin + area / 2.0f), white)) << size;
+        EXPECT_TRUE(Near(At(origin + area / 2.0f), hollow ? grey : white)) << size;
     }
+    EXPECT_EQ(window.GetRenderer().Textures().spriteBytes, (48u * 48u + 150u * 80u + 100u * 100u) * 4u)
+        << "the shared sprite whole, the others at the frame pixels they cover";
 }
 
 TEST_F(RendererTest, ASpriteIsDecodedWhenFirstDrawnAndHeldUntilItsSceneEnds) {
