@@ -1,9 +1,11 @@
 #include "engine/render/detail/FontLookup.h"
 
+#include <condition_variable>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "engine/render/detail/RememberedFontMatches.h"
 #include "engine/runtime/Debug.h"
@@ -33,16 +35,35 @@ std::optional<FontFace> FaceOf(FcPattern* font) {
 }
 
 /// What every lookup of the process shares: the configuration, read once on a thread of its own when first
-/// needed, and the remembered matches. The configuration goes at exit, once its load is over (a program
-/// that ends before that waits for it).
+/// needed, and the remembered matches, read and checked on a thread of their own. The configuration goes at
+/// exit, once its load is over (a program that ends before that waits for it).
 struct Shared {
     std::mutex mutex;
     std::optional<std::shared_future<FcConfig*>> loading;
     std::optional<RememberedFontMatches> remembered;
+    /// Reads the remembered matches; `remembered` holds them once `reading` is false.
+    std::thread reader;
+    bool reading = false;
+    std::condition_variable read;
 
     ~Shared() {
+        if (reader.joinable()) reader.join();
         if (!loading) return;
         if (FcConfig* config = loading->get()) FcConfigDestroy(config);
+    }
+
+    /// Reads the matches remembered in the file, then starts loading the configuration when this run will
+    /// most likely need it.
+    void StartReading(std::filesystem::path file) {
+        reading = true;
+        reader = std::thread([this, file = std::move(file)] {
+            RememberedFontMatches matches(file);
+            const std::scoped_lock lock(mutex);
+            remembered.emplace(std::move(matches));
+            reading = false;
+            if (NeedsConfiguration()) StartLoading();
+            read.notify_all();
+        });
     }
 
     /// Under the lock.
@@ -50,13 +71,18 @@ struct Shared {
         if (!loading) loading = std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); }).share();
         return *loading;
     }
-    /// Under the lock.
+    /// Under the lock, once the remembered matches are read.
     RememberedFontMatches& Remembered() {
         if (!remembered) remembered.emplace(std::filesystem::path());
         return *remembered;
     }
+    /// Under the lock, which it lets go while the remembered matches are still being read.
+    RememberedFontMatches& Remembered(std::unique_lock<std::mutex>& lock) {
+        read.wait(lock, [this] { return !reading; });
+        return Remembered();
+    }
     /// Whether this run will most likely read the configuration: nothing is remembered, or the last run
-    /// needed fallback faces. Under the lock.
+    /// needed fallback faces. Under the lock, once the remembered matches are read.
     bool NeedsConfiguration() { return Remembered().Empty() || Remembered().FallbacksAsked(); }
 };
 
@@ -78,15 +104,15 @@ Pattern Prepared(FcConfig* config, const std::string& text) {
 
 FontLookup::FontLookup() {
     Shared& shared = Process();
-    const std::scoped_lock lock(shared.mutex);
+    std::unique_lock lock(shared.mutex);
+    shared.Remembered(lock);
     if (shared.NeedsConfiguration()) shared.StartLoading();
 }
 
 void FontLookup::LoadAhead(const std::filesystem::path& remembered) {
     Shared& shared = Process();
     const std::scoped_lock lock(shared.mutex);
-    if (!shared.remembered) shared.remembered.emplace(remembered);
-    if (shared.NeedsConfiguration()) shared.StartLoading();
+    if (!shared.remembered && !shared.reading) shared.StartReading(remembered);
 }
 
 FcConfig* FontLookup::Config() {
@@ -110,8 +136,8 @@ std::vector<FontFace> FontLookup::Resolve(const std::vector<std::string>& patter
     for (const std::string& text : patterns) {
         std::optional<RememberedFontMatches::Match> remembered;
         {
-            const std::scoped_lock lock(shared.mutex);
-            remembered = shared.Remembered().Find(text);
+            std::unique_lock lock(shared.mutex);
+            remembered = shared.Remembered(lock).Find(text);
         }
         if (remembered) {
             AddNewFace(faces, FontFace(std::move(remembered->file), remembered->index, nullptr));
@@ -125,8 +151,8 @@ std::vector<FontFace> FontLookup::Resolve(const std::vector<std::string>& patter
         std::optional<FontFace> face = match ? FaceOf(match.get()) : std::nullopt;
         if (!face) continue;
         {
-            const std::scoped_lock lock(shared.mutex);
-            shared.Remembered().Add(*config, text, {face->File(), face->Index()});
+            std::unique_lock lock(shared.mutex);
+            shared.Remembered(lock).Add(*config, text, {face->File(), face->Index()});
         }
         AddNewFace(faces, std::move(*face));
     }
@@ -138,8 +164,8 @@ std::vector<FontFace> FontLookup::Fallbacks(const std::string& text) {
     FcConfig* config = Config();
     if (config) {
         Shared& shared = Process();
-        const std::scoped_lock lock(shared.mutex);
-        shared.Remembered().NoteFallbacks(*config);
+        std::unique_lock lock(shared.mutex);
+        shared.Remembered(lock).NoteFallbacks(*config);
     }
     const Pattern pattern = config ? Prepared(config, text) : nullptr;
     if (!pattern) return faces;
