@@ -52,10 +52,18 @@ const char* Label(LogType type) {
     return "log";
 }
 
-void WriteLine(std::ostream& out, LogType type, const std::string& message, const std::string& stack) {
-    out << "[" << Label(type) << "] " << message;
-    if (!stack.empty()) out << " (" << stack << ")";
-    out << std::endl;
+/// The line as the console and the log file show it.
+std::string LineOf(LogType type, const std::string& message, const std::string& stack) {
+    std::string line = std::string("[") + Label(type) + "] " + message;
+    if (!stack.empty()) line += " (" + stack + ")";
+    line += '\n';
+    return line;
+}
+
+/// Whole and at once: the console's stream writes each piece it is given on its own.
+void WriteLine(std::ostream& out, const std::string& line) {
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.flush();
 }
 
 // Hooks run outside the lock, so a hook may log again without deadlocking.
@@ -177,8 +185,9 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     bool onMainThread = false;
     {
         std::lock_guard lock(state.mutex);
-        WriteLine(state.console ? *state.console : std::cerr, type, text, stack);
-        if (state.file.is_open()) WriteLine(state.file, type, text, stack);
+        const std::string line = LineOf(type, text, stack);
+        WriteLine(state.console ? *state.console : std::cerr, line);
+        if (state.file.is_open()) WriteLine(state.file, line);
         threaded = state.threadedHooks;
         onMainThread = state.mainThread == std::this_thread::get_id();
         if (onMainThread) {
