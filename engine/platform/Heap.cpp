@@ -15,6 +15,9 @@ namespace engine {
 #if defined(__GLIBC__)
 namespace {
 
+/// Free memory at the top of the heap is kept up to this (all of it, in practice) until `ReturnFreeTop`.
+constexpr int keptTop = 256 * 1024 * 1024;
+
 /// Has the system back the heap's next `bytes` on a thread of its own.
 void FaultInAhead(std::size_t bytes) {
 #if defined(MADV_POPULATE_WRITE)
@@ -42,7 +45,7 @@ void Heap::Configure() {
     mallopt(M_ARENA_MAX, 1);
     // glibc's largest threshold: a frame, a background or an atlas is held in the arena.
     mallopt(M_MMAP_THRESHOLD, 32 * mebibyte);
-    mallopt(M_TRIM_THRESHOLD, 256 * mebibyte);
+    mallopt(M_TRIM_THRESHOLD, keptTop);
     // Most of what a scene's first frame takes from the heap: its blocks then find their pages backed instead
     // of faulting them in one by one, a third of a sprite's decode and much of the first draw. No more: a
     // page backed and never used is paid again when the process ends (16 MiB was 1.3 ms slower end to end).
@@ -57,9 +60,14 @@ void Heap::MapLargeBlocksApart() {
 #endif
 }
 
-void Heap::ReturnFreePages() {
+void Heap::ReturnFreeTop() {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    // glibc's free hands the top back past the trim threshold when it frees a block of 64 KiB or more;
+    // `malloc_trim` would also hand back every free page inside the heap.
+    constexpr std::size_t triggeringBlock = 128 * 1024;
+    mallopt(M_TRIM_THRESHOLD, 0);
+    std::free(std::malloc(triggeringBlock));
+    mallopt(M_TRIM_THRESHOLD, keptTop);
 #endif
 }
 

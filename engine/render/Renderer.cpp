@@ -182,7 +182,7 @@ void Renderer::Draw() {
     // the video driver has let go of the textures it dropped with that scene, some frames on.
     constexpr int driverReleaseDraws = 60;
     const bool driverReleased = drawsOfScene_ < driverReleaseDraws && ++drawsOfScene_ == driverReleaseDraws;
-    if ((firstOfScene && sceneBefore_) || driverReleased) Heap::ReturnFreePages();
+    if ((firstOfScene && sceneBefore_) || driverReleased) Heap::ReturnFreeTop();
 }
 
 /// Sprites decoded by whichever thread takes the next one.
