@@ -178,8 +178,9 @@ void Renderer::Draw() {
     // Fonts drop the atlases of sizes no longer used; their textures go too. One drawn again is remade.
     std::erase_if(atlases_, [](const auto& entry) { return !entry.second.drawn; });
     for (auto& [atlas, texture] : atlases_) texture.drawn = false;
-    // What the scene that ended held, and what its decoding needed, goes back to the system; once more when
-    // the video driver has let go of the textures it dropped with that scene, some frames on.
+    // What the scene that ended held, and what its decoding needed, goes back to the system where it lies at the
+    // heap's top; once more when the video driver has let go of the textures it dropped with that scene, some
+    // frames on.
     constexpr int driverReleaseDraws = 60;
     const bool driverReleased = drawsOfScene_ < driverReleaseDraws && ++drawsOfScene_ == driverReleaseDraws;
     if ((firstOfScene && sceneBefore_) || driverReleased) Heap::ReturnFreeTop();

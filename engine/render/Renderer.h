@@ -186,7 +186,7 @@ private:
     /// The threads decoding them, joined once the frame that takes their results is drawn.
     std::vector<std::jthread> decoders_;
     /// The next draw is the first of a scene: it lays out its texts before drawing, while the decodes run,
-    /// and hands freed memory back to the system after.
+    /// and hands the heap's free top back to the system after.
     bool firstDrawOfScene_ = false;
     /// The scene followed another, whose memory its first draw hands back.
     bool sceneBefore_ = false;
