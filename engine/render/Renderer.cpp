@@ -378,16 +378,16 @@ void Renderer::DrawCaret(const InputField& field, Text& text, const Mesh& glyphs
 
 Renderer::Holding Renderer::HoldingFor(Image& image, const Matrix4& toWorld) const {
     Holding whole = Whole(*image.sprite);
-    // Only an upright picture spread over its whole quad is copied pixel for pixel: a filled one copies part of
-    // the sprite, whose edge a smaller texture would not hold on a whole pixel. One drawn smaller than its
-    // canvas shows it is most likely growing in, and shown at full size next.
-    const bool sliced = image.type == Image::Type::Sliced && !image.sprite->Border().IsEmpty();
-    const bool plain = image.type == Image::Type::Simple || (image.type == Image::Type::Sliced && !sliced);
+    // Only an upright picture is held as drawn. One drawn smaller than its canvas shows it is most likely
+    // growing in, and shown at full size next.
     const float transform = std::min(glm::length(Vector2(toWorld[0])), glm::length(Vector2(toWorld[1])));
     if (!IsUpright(toWorld) || transform < 0.98f * canvasScale_) return whole;
     // A sliced sprite's parts are stretched by a software renderer at every frame, by a video driver for free.
-    if (sliced) return software_ ? Composed(image, toWorld).value_or(std::move(whole)) : whole;
-    if (!plain) return whole;
+    if (image.type == Image::Type::Sliced && !image.sprite->Border().IsEmpty()) {
+        return software_ ? Composed(image, toWorld).value_or(std::move(whole)) : whole;
+    }
+    // A filled picture copies part of the sprite, whose edge a smaller texture would not hold on a whole pixel.
+    if (image.type == Image::Type::Filled) return whole;
     // The quad's corners land on whole pixels, as `Submit` rounds them.
     const Rect area = image.DrawRect();
     const SDL_FPoint from = ToFrame(toWorld, Vector3(area.x, area.y, 0.0f), height_);

@@ -56,9 +56,9 @@ struct SpriteHolding {
 /// pixel for pixel instead of stretching it each frame, and the texture holds only the pixels the screen
 /// shows. A software renderer also holds a sliced sprite composed at the size it is drawn, its parts stretched
 /// once into the texture instead of at every frame. A sprite drawn at more than one scale (it grows, pulses,
-/// or shows at two sizes) is held whole and stretched as it draws. One that cannot be decoded is logged once and draws
-/// nothing. The textures go with the scene that drew them. The first frame of a scene decodes the sprites it draws side
-/// by side on worker threads.
+/// or shows at two sizes) is held whole and stretched as it draws. One that cannot be decoded is logged once
+/// and draws nothing. The textures go with the scene that drew them. The first frame of a scene decodes the
+/// sprites it draws side by side on worker threads.
 class Renderer {
 public:
     /// Observes both; they must outlive the renderer.

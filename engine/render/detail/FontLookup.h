@@ -16,10 +16,10 @@ class FontLookup {
 public:
     /// Starts loading the configuration, unless matches are remembered and the last run needed no fallbacks.
     FontLookup();
-    /// Takes the matches remembered in the file (and remembers new ones there) and, when it holds none or
-    /// the last run needed fallback faces, starts loading the configuration before the first lookup is made,
-    /// so that a program overlaps it with the rest of its start. The first call of the process sets the file;
-    /// later ones change nothing.
+    /// Starts reading the matches remembered in the file on a thread of its own (new ones are remembered there
+    /// too; a lookup waits for the read) and, when it holds none or the last run needed fallback faces, then
+    /// loading the configuration before the first lookup is made, so that a program overlaps both with the
+    /// rest of its start. The first call of the process sets the file; later ones change nothing.
     static void LoadAhead(const std::filesystem::path& remembered);
     FontLookup(const FontLookup&) = delete;
     FontLookup& operator=(const FontLookup&) = delete;
