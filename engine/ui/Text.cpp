@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -174,6 +175,24 @@ void ToDisplayOrder(std::span<const Character> paragraph, const GlyphSource& sou
     }
 }
 
+/// Thai stacks a tone mark over an upper vowel, but a font draws its tone marks where a bare consonant leaves
+/// them and raises them only through its shaping tables, which this layout does not read: unraised, the mark
+/// hides inside the vowel. It is lifted to clear the vowel by a twentieth of the size.
+void StackThaiToneMarks(std::span<const Character> paragraph, int size, std::vector<PlacedGlyph>& glyphs,
+                        std::size_t firstGlyph) {
+    const auto isUpperVowel = [](char32_t c) { return c == U'\u0E31' || (c >= U'\u0E34' && c <= U'\u0E37'); };
+    const auto isToneMark = [](char32_t c) { return c >= U'\u0E48' && c <= U'\u0E4C'; };
+    const float gap = std::max(1.0f, std::round(static_cast<float>(size) / 20.0f));
+    for (std::size_t i = 1; i < paragraph.size(); ++i) {
+        if (!isToneMark(paragraph[i].codePoint) || !isUpperVowel(paragraph[i - 1].codePoint)) continue;
+        Glyph& mark = glyphs[firstGlyph + i].glyph;
+        const Glyph& vowel = glyphs[firstGlyph + i - 1].glyph;
+        if (mark.size.y <= 0.0f || vowel.size.y <= 0.0f) continue;
+        const float markBottom = mark.offset.y - mark.size.y;
+        mark.offset.y += std::max(0.0f, vowel.offset.y + gap - markBottom);
+    }
+}
+
 /// Lays out one paragraph (a text between line breaks) at the end of the block.
 void LayOutParagraph(std::span<const Character> paragraph, const GlyphSource& source, float width, bool wrap,
                      TextBlock& block) {
@@ -184,6 +203,7 @@ void LayOutParagraph(std::span<const Character> paragraph, const GlyphSource& so
         hasArabic = hasArabic || ArabicShaper::IsArabic(character.codePoint);
         block.glyphs.push_back({source.Of(character.codePoint), character.color, character.codePoint == U' '});
     }
+    StackThaiToneMarks(paragraph, source.size, block.glyphs, firstGlyph);
     if (wrap) {
         Wrap(block.glyphs, firstGlyph, block.glyphs.size(), width, block.lines);
     } else {

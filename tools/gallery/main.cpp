@@ -35,12 +35,14 @@ struct Entry {
     std::string_view language;
     std::string_view region;
 };
-// The device language and region that choose each entry; Portuguese has the longest words.
-constexpr std::array<Entry, 5> entries{{{"English", "en", "US"},
+// The device language and region that choose each entry; Portuguese has the longest words, and Thai stacks
+// marks above its letters.
+constexpr std::array<Entry, 6> entries{{{"English", "en", "US"},
                                         {"Spanish", "es", "ES"},
                                         {"Arabic", "ar", "SA"},
                                         {"Japanese", "ja", "JP"},
-                                        {"Portuguese", "pt", "BR"}}};
+                                        {"Portuguese", "pt", "BR"},
+                                        {"Thai", "th", "TH"}}};
 constexpr std::array<std::pair<int, int>, 3> sizes{{{1080, 1920}, {720, 1280}, {1080, 2340}}};
 // One second in eight long frames: pop-ups have scaled in and first tweens have run, and the software
 // renderer draws eight frames, not sixty.

@@ -176,6 +176,37 @@ TEST(TextTest, WrappedArabicReadsFromTheTopLineDownWithItsSpacesAndColours) {
     EXPECT_EQ(mesh.vertices[4 * top.size() - 3].position.x, 65.0f);
 }
 
+TEST(TextTest, AThaiToneMarkOverAnUpperVowelIsLiftedClearOfItAndNoOtherGlyphMoves) {
+    engine::testing::Harness harness;
+    struct Case {
+        const char* text;
+        std::vector<bool> lifted;
+    };
+    // "thi" with mai ek over sara ii; "kho-ue-n" with mai tho over sara ue; mai ek over a bare consonant.
+    const std::vector<Case> cases = {
+        {"\u0E17\u0E35\u0E48", {false, false, true}},
+        {"\u0E02\u0E36\u0E49\u0E19", {false, false, true, false}},
+        {"\u0E01\u0E48", {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const engine::Mesh& mesh = MakeLabel(c.text)->GetMesh();
+        ASSERT_EQ(mesh.vertices.size(), 4 * c.lifted.size());
+        const float top = mesh.vertices[0].position.y;
+        for (std::size_t glyph = 0; glyph < c.lifted.size(); ++glyph) {
+            const float upper = mesh.vertices[4 * glyph].position.y;
+            if (!c.lifted[glyph]) {
+                EXPECT_EQ(upper, top) << glyph;
+                continue;
+            }
+            // The fixed font's glyphs are 20 tall: the mark's foot stands a pixel above the vowel's top.
+            const float foot = mesh.vertices[4 * glyph + 3].position.y;
+            EXPECT_EQ(foot, mesh.vertices[4 * (glyph - 1)].position.y + 1.0f) << glyph;
+            EXPECT_EQ(upper - foot, 20.0f) << "lifted, not stretched";
+        }
+    }
+}
+
 TEST(TextTest, BestFitDrawsAtTheLargestSizeThatFitsTheRectangle) {
     struct Case {
         const char* text;
