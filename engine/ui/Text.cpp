@@ -175,21 +175,43 @@ void ToDisplayOrder(std::span<const Character> paragraph, const GlyphSource& sou
     }
 }
 
-/// Thai stacks a tone mark over an upper vowel, but a font draws its tone marks where a bare consonant leaves
-/// them and raises them only through its shaping tables, which this layout does not read: unraised, the mark
-/// hides inside the vowel. It is lifted to clear the vowel by a twentieth of the size.
-void StackThaiToneMarks(std::span<const Character> paragraph, int size, std::vector<PlacedGlyph>& glyphs,
-                        std::size_t firstGlyph) {
+/// Thai writes vowels and tone marks above its consonants, and a font draws each where a short consonant
+/// alone leaves it: it moves them through its shaping tables, which this layout does not read. Two moves keep
+/// a word readable. A tone mark over an upper vowel is lifted clear of it, where it would hide inside the
+/// vowel; and the marks over a consonant with a tall stroke at its right move left of the stroke.
+void PlaceThaiMarks(std::span<const Character> paragraph, int size, std::vector<PlacedGlyph>& glyphs,
+                    std::size_t firstGlyph) {
     const auto isUpperVowel = [](char32_t c) { return c == U'\u0E31' || (c >= U'\u0E34' && c <= U'\u0E37'); };
     const auto isToneMark = [](char32_t c) { return c >= U'\u0E48' && c <= U'\u0E4C'; };
+    const auto isAboveMark = [&](char32_t c) { return isUpperVowel(c) || (c >= U'\u0E47' && c <= U'\u0E4E'); };
+    const auto isBelowMark = [](char32_t c) { return c >= U'\u0E38' && c <= U'\u0E3A'; };
+    const auto hasTallStroke = [](char32_t c) {
+        return c == U'\u0E1B' || c == U'\u0E1D' || c == U'\u0E1F' || c == U'\u0E2C';
+    };
     const float gap = std::max(1.0f, std::round(static_cast<float>(size) / 20.0f));
-    for (std::size_t i = 1; i < paragraph.size(); ++i) {
-        if (!isToneMark(paragraph[i].codePoint) || !isUpperVowel(paragraph[i - 1].codePoint)) continue;
-        Glyph& mark = glyphs[firstGlyph + i].glyph;
-        const Glyph& vowel = glyphs[firstGlyph + i - 1].glyph;
-        if (mark.size.y <= 0.0f || vowel.size.y <= 0.0f) continue;
-        const float markBottom = mark.offset.y - mark.size.y;
-        mark.offset.y += std::max(0.0f, vowel.offset.y + gap - markBottom);
+    // The tall stroke and a gap before it take about a fifth of the size at the consonant's right edge.
+    const float strokeClearance = std::round(static_cast<float>(size) / 5.0f);
+    std::optional<std::size_t> tallBase;
+    float sinceBase = 0.0f;  // how far the pen has moved from the tall consonant's own position
+    for (std::size_t i = 0; i < paragraph.size(); ++i) {
+        const char32_t character = paragraph[i].codePoint;
+        Glyph& glyph = glyphs[firstGlyph + i].glyph;
+        if (!isAboveMark(character) && !isBelowMark(character)) {
+            tallBase = hasTallStroke(character) ? std::optional(i) : std::nullopt;
+            sinceBase = glyph.advance;
+            continue;
+        }
+        if (glyph.size.y > 0.0f && isToneMark(character) && i > 0 && isUpperVowel(paragraph[i - 1].codePoint)) {
+            const Glyph& vowel = glyphs[firstGlyph + i - 1].glyph;
+            const float markBottom = glyph.offset.y - glyph.size.y;
+            if (vowel.size.y > 0.0f) glyph.offset.y += std::max(0.0f, vowel.offset.y + gap - markBottom);
+        }
+        if (glyph.size.x > 0.0f && tallBase && isAboveMark(character)) {
+            const Glyph& base = glyphs[firstGlyph + *tallBase].glyph;
+            const float rightmost = base.offset.x + base.size.x - sinceBase - strokeClearance;
+            glyph.offset.x += std::min(0.0f, rightmost - (glyph.offset.x + glyph.size.x));
+        }
+        sinceBase += glyph.advance;
     }
 }
 
@@ -203,7 +225,7 @@ void LayOutParagraph(std::span<const Character> paragraph, const GlyphSource& so
         hasArabic = hasArabic || ArabicShaper::IsArabic(character.codePoint);
         block.glyphs.push_back({source.Of(character.codePoint), character.color, character.codePoint == U' '});
     }
-    StackThaiToneMarks(paragraph, source.size, block.glyphs, firstGlyph);
+    PlaceThaiMarks(paragraph, source.size, block.glyphs, firstGlyph);
     if (wrap) {
         Wrap(block.glyphs, firstGlyph, block.glyphs.size(), width, block.lines);
     } else {

@@ -176,33 +176,47 @@ TEST(TextTest, WrappedArabicReadsFromTheTopLineDownWithItsSpacesAndColours) {
     EXPECT_EQ(mesh.vertices[4 * top.size() - 3].position.x, 65.0f);
 }
 
-TEST(TextTest, AThaiToneMarkOverAnUpperVowelIsLiftedClearOfItAndNoOtherGlyphMoves) {
+TEST(TextTest, ThaiMarksStackOverVowelsAndStandLeftOfATallStroke) {
     engine::testing::Harness harness;
+    enum class Moved { No, Up, Left };
     struct Case {
         const char* text;
-        std::vector<bool> lifted;
+        std::vector<Moved> moved;
     };
-    // "thi" with mai ek over sara ii; "kho-ue-n" with mai tho over sara ue; mai ek over a bare consonant.
+    // The fixed font's glyphs are 10 wide, 20 tall and advance 10: each case reads its quads against that.
     const std::vector<Case> cases = {
-        {"\u0E17\u0E35\u0E48", {false, false, true}},
-        {"\u0E02\u0E36\u0E49\u0E19", {false, false, true, false}},
-        {"\u0E01\u0E48", {false, false}},
+        {"\u0E17\u0E35\u0E48", {Moved::No, Moved::No, Moved::Up}},                   // mai ek over sara ii
+        {"\u0E02\u0E36\u0E49\u0E19", {Moved::No, Moved::No, Moved::Up, Moved::No}},  // mai tho over sara ue
+        {"\u0E01\u0E48", {Moved::No, Moved::No}},                                    // a tone mark over a consonant
+        {"\u0E1B\u0E31\u0E14", {Moved::No, Moved::Left, Moved::No}},                 // mai han akat over po pla
+        {"\u0E1B\u0E38\u0E48", {Moved::No, Moved::No, Moved::Left}},                 // below, then above po pla
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const engine::Mesh& mesh = MakeLabel(c.text)->GetMesh();
-        ASSERT_EQ(mesh.vertices.size(), 4 * c.lifted.size());
-        const float top = mesh.vertices[0].position.y;
-        for (std::size_t glyph = 0; glyph < c.lifted.size(); ++glyph) {
-            const float upper = mesh.vertices[4 * glyph].position.y;
-            if (!c.lifted[glyph]) {
-                EXPECT_EQ(upper, top) << glyph;
-                continue;
+        ASSERT_EQ(mesh.vertices.size(), 4 * c.moved.size());
+        const Vector2 first{mesh.vertices[0].position};
+        for (std::size_t glyph = 0; glyph < c.moved.size(); ++glyph) {
+            SCOPED_TRACE(glyph);
+            const Vector2 topLeft{mesh.vertices[4 * glyph].position};
+            const Vector2 bottomRight{mesh.vertices[4 * glyph + 2].position};
+            const Vector2 unmoved = first + Vector2(10.0f * static_cast<float>(glyph), 0.0f);
+            EXPECT_EQ(bottomRight - topLeft, Vector2(10.0f, -20.0f)) << "moved, not stretched";
+            switch (c.moved[glyph]) {
+                case Moved::No:
+                    EXPECT_EQ(topLeft, unmoved);
+                    break;
+                case Moved::Up:
+                    // Its foot a pixel above the vowel's top.
+                    EXPECT_EQ(topLeft.x, unmoved.x);
+                    EXPECT_EQ(bottomRight.y, mesh.vertices[4 * (glyph - 1)].position.y + 1.0f);
+                    break;
+                case Moved::Left:
+                    // Its right edge a fifth of the size (4) left of the consonant's.
+                    EXPECT_EQ(topLeft.y, unmoved.y);
+                    EXPECT_EQ(bottomRight.x, mesh.vertices[2].position.x - 4.0f);
+                    break;
             }
-            // The fixed font's glyphs are 20 tall: the mark's foot stands a pixel above the vowel's top.
-            const float foot = mesh.vertices[4 * glyph + 3].position.y;
-            EXPECT_EQ(foot, mesh.vertices[4 * (glyph - 1)].position.y + 1.0f) << glyph;
-            EXPECT_EQ(upper - foot, 20.0f) << "lifted, not stretched";
         }
     }
 }
